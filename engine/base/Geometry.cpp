@@ -1,0 +1,75 @@
+// Geometry constants and the less trivial operations.
+#include "engine/base/Geometry.h"
+
+#include <algorithm>
+
+namespace tf {
+
+const Vec2 Vec2::ZERO(0, 0);
+const Vec2 Vec2::ANCHOR_MIDDLE(0.5f, 0.5f);
+const Vec2 Vec2::ANCHOR_BOTTOM_LEFT(0, 0);
+const Vec2 Vec2::ANCHOR_TOP_LEFT(0, 1);
+const Vec2 Vec2::ANCHOR_BOTTOM_RIGHT(1, 0);
+const Vec2 Vec2::ANCHOR_TOP_RIGHT(1, 1);
+const Vec2 Vec2::ANCHOR_MIDDLE_LEFT(0, 0.5f);
+const Vec2 Vec2::ANCHOR_MIDDLE_RIGHT(1, 0.5f);
+const Vec2 Vec2::ANCHOR_MIDDLE_TOP(0.5f, 1);
+const Vec2 Vec2::ANCHOR_MIDDLE_BOTTOM(0.5f, 0);
+const Size Size::ZERO(0, 0);
+const Rect Rect::ZERO(0, 0, 0, 0);
+const AffineTransform AffineTransform::IDENTITY{};
+
+Rect Rect::unionWithRect(const Rect& r) const {
+    float minX = std::min(getMinX(), r.getMinX());
+    float minY = std::min(getMinY(), r.getMinY());
+    float maxX = std::max(getMaxX(), r.getMaxX());
+    float maxY = std::max(getMaxY(), r.getMaxY());
+    return Rect(minX, minY, maxX - minX, maxY - minY);
+}
+
+Rect AffineTransform::applyToRect(const Rect& r) const {
+    Vec2 p[4] = {apply({r.getMinX(), r.getMinY()}), apply({r.getMaxX(), r.getMinY()}),
+                 apply({r.getMinX(), r.getMaxY()}), apply({r.getMaxX(), r.getMaxY()})};
+    float minX = p[0].x, maxX = p[0].x, minY = p[0].y, maxY = p[0].y;
+    for (const Vec2& q : p) {
+        minX = std::min(minX, q.x);
+        maxX = std::max(maxX, q.x);
+        minY = std::min(minY, q.y);
+        maxY = std::max(maxY, q.y);
+    }
+    return Rect(minX, minY, maxX - minX, maxY - minY);
+}
+
+AffineTransform AffineTransform::concat(const AffineTransform& t) const {
+    AffineTransform r;
+    r.a = a * t.a + b * t.c;
+    r.b = a * t.b + b * t.d;
+    r.c = c * t.a + d * t.c;
+    r.d = c * t.b + d * t.d;
+    r.tx = tx * t.a + ty * t.c + t.tx;
+    r.ty = tx * t.b + ty * t.d + t.ty;
+    return r;
+}
+
+AffineTransform AffineTransform::invert() const {
+    float det = a * d - b * c;
+    if (det == 0.0f) return AffineTransform{0, 0, 0, 0, 0, 0};
+    float inv = 1.0f / det;
+    AffineTransform r;
+    r.a = d * inv;
+    r.b = -b * inv;
+    r.c = -c * inv;
+    r.d = a * inv;
+    r.tx = (c * ty - d * tx) * inv;
+    r.ty = (b * tx - a * ty) * inv;
+    return r;
+}
+
+AffineTransform AffineTransform::translate(float x, float y) const {
+    AffineTransform r = *this;
+    r.tx += a * x + c * y;
+    r.ty += b * x + d * y;
+    return r;
+}
+
+}  // namespace tf
