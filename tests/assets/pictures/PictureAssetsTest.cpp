@@ -1,0 +1,310 @@
+// Checks the built pictures: every name the game looks up exists, atlases are sound, scrambling round-trips.
+#include <gtest/gtest.h>
+#include <tinyxml2.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kAssets = fs::path(TF_BINARY_DIR) / "assets";
+const fs::path kPlain = fs::path(TF_BINARY_DIR) / "pictures" / "plain";
+const fs::path kManifest = fs::path(TF_SOURCE_DIR) / "assets-src" / "manifest.txt";
+const char kTrailer[] = "dataencrypto";
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+// The decode hook as the game installs it: a file ending in the 12-byte trailer loses it and is XORed with
+// the key's low byte; anything else passes unchanged. Written here on its own so the tool is checked against
+// the rule, not against itself.
+std::string decodePicture(std::string buf, int32_t key) {
+    if (buf.size() < 12) return buf;
+    std::string tail = buf.substr(buf.size() - 12);
+    tail = tail.substr(0, tail.find('\0'));
+    if (tail != kTrailer) return buf;
+    buf.resize(buf.size() - 12);
+    const auto k = static_cast<unsigned char>(key & 0xFF);
+    for (auto& c : buf) c = static_cast<char>(static_cast<unsigned char>(c) ^ k);
+    return buf;
+}
+
+int32_t buildKey() { return static_cast<int32_t>(std::stoul(TF_DATA_CRYPTO_KEY_TEXT, nullptr, 0)); }
+
+bool isScrambled(const std::string& buf) {
+    return buf.size() >= 12 && buf.compare(buf.size() - 12, 12, kTrailer) == 0;
+}
+
+struct Size {
+    int w = 0;
+    int h = 0;
+};
+
+uint32_t be32(const std::string& b, size_t at) {
+    return (uint32_t(uint8_t(b[at])) << 24) | (uint32_t(uint8_t(b[at + 1])) << 16) |
+           (uint32_t(uint8_t(b[at + 2])) << 8) | uint32_t(uint8_t(b[at + 3]));
+}
+
+// Pixel size of a PNG or baseline/progressive JPEG held in memory; 0 x 0 when it is neither.
+Size pictureSize(const std::string& b) {
+    if (b.size() >= 24 && b.compare(0, 8, "\x89PNG\r\n\x1a\n") == 0 && b.compare(12, 4, "IHDR") == 0)
+        return {int(be32(b, 16)), int(be32(b, 20))};
+    if (b.size() >= 4 && uint8_t(b[0]) == 0xFF && uint8_t(b[1]) == 0xD8) {
+        size_t p = 2;
+        while (p + 9 < b.size() && uint8_t(b[p]) == 0xFF) {
+            const uint8_t marker = uint8_t(b[p + 1]);
+            const size_t len = (size_t(uint8_t(b[p + 2])) << 8) | uint8_t(b[p + 3]);
+            if (marker == 0xC0 || marker == 0xC1 || marker == 0xC2)
+                return {(uint8_t(b[p + 7]) << 8) | uint8_t(b[p + 8]),
+                        (uint8_t(b[p + 5]) << 8) | uint8_t(b[p + 6])};
+            p += 2 + len;
+        }
+    }
+    return {};
+}
+
+Size fileSize(const fs::path& path) { return pictureSize(decodePicture(readFile(path), buildKey())); }
+
+struct Frame {
+    int x = -1, y = -1, w = -1, h = -1, sourceW = -1, sourceH = -1;
+};
+
+struct Atlas {
+    std::string path;
+    std::string texture;
+    int width = 0;
+    int height = 0;
+    std::map<std::string, Frame> frames;
+    bool parsed = false;
+};
+
+int intValue(const tinyxml2::XMLElement* e) { return e && e->GetText() ? std::atoi(e->GetText()) : -1; }
+
+Atlas loadAtlas(const std::string& rel) {
+    Atlas a;
+    a.path = rel;
+    tinyxml2::XMLDocument doc;
+    if (doc.LoadFile((kAssets / rel).string().c_str()) != tinyxml2::XML_SUCCESS) return a;
+    const auto* root = doc.FirstChildElement("plist");
+    const auto* dict = root ? root->FirstChildElement("dict") : nullptr;
+    if (!dict) return a;
+    for (const auto* k = dict->FirstChildElement("key"); k; k = k->NextSiblingElement("key")) {
+        const std::string name = k->GetText() ? k->GetText() : "";
+        const auto* v = k->NextSiblingElement();
+        if (!v) break;
+        if (name == "texture" && v->GetText()) a.texture = v->GetText();
+        if (name == "width") a.width = intValue(v);
+        if (name == "height") a.height = intValue(v);
+        if (name != "frames") continue;
+        for (const auto* fk = v->FirstChildElement("key"); fk; fk = fk->NextSiblingElement("key")) {
+            const auto* fd = fk->NextSiblingElement("dict");
+            if (!fd || !fk->GetText()) continue;
+            Frame f;
+            for (const auto* p = fd->FirstChildElement("key"); p; p = p->NextSiblingElement("key")) {
+                const std::string field = p->GetText() ? p->GetText() : "";
+                const int value = intValue(p->NextSiblingElement());
+                if (field == "x") f.x = value;
+                if (field == "y") f.y = value;
+                if (field == "w") f.w = value;
+                if (field == "h") f.h = value;
+                if (field == "sourceW") f.sourceW = value;
+                if (field == "sourceH") f.sourceH = value;
+            }
+            a.frames[fk->GetText()] = f;
+        }
+    }
+    a.parsed = true;
+    return a;
+}
+
+struct NinePatch {
+    std::string name;
+    int x, y, w, h;
+};
+
+struct Manifest {
+    std::vector<std::string> atlases;      // loaded by the loading scene (and the language manager)
+    std::vector<std::string> langAtlases;  // one per language folder, all with the same frames
+    std::vector<std::string> files;
+    std::vector<std::string> frames;
+    std::vector<std::string> langFrames;
+    std::vector<NinePatch> ninePatches;
+};
+
+Manifest loadManifest() {
+    Manifest m;
+    std::ifstream in(kManifest);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream ls(line);
+        std::string kind, name;
+        ls >> kind >> name;
+        if (kind == "atlas") m.atlases.push_back(name);
+        if (kind == "langatlas") m.langAtlases.push_back(name);
+        if (kind == "file") m.files.push_back(name);
+        if (kind == "frame") m.frames.push_back(name);
+        if (kind == "langframe") m.langFrames.push_back(name);
+        if (kind == "ninepatch") {
+            NinePatch n{name, 0, 0, 0, 0};
+            ls >> n.x >> n.y >> n.w >> n.h;
+            m.ninePatches.push_back(n);
+        }
+    }
+    return m;
+}
+
+class PictureAssets : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        s_manifest = loadManifest();
+        for (const auto& rel : s_manifest.atlases) s_atlases.push_back(loadAtlas(rel));
+        for (const auto& rel : s_manifest.langAtlases) s_langAtlases.push_back(loadAtlas(rel));
+    }
+    static const Frame* findFrame(const std::string& name) {
+        for (const auto& a : s_atlases) {
+            auto it = a.frames.find(name);
+            if (it != a.frames.end()) return &it->second;
+        }
+        return nullptr;
+    }
+    static Manifest s_manifest;
+    static std::vector<Atlas> s_atlases;
+    static std::vector<Atlas> s_langAtlases;
+};
+Manifest PictureAssets::s_manifest;
+std::vector<Atlas> PictureAssets::s_atlases;
+std::vector<Atlas> PictureAssets::s_langAtlases;
+
+TEST_F(PictureAssets, ManifestIsReadable) {
+    ASSERT_TRUE(fs::exists(kManifest)) << kManifest;
+    EXPECT_FALSE(s_manifest.atlases.empty());
+    EXPECT_FALSE(s_manifest.frames.empty());
+    EXPECT_FALSE(s_manifest.files.empty());
+}
+
+TEST_F(PictureAssets, EveryNamedFileIsBuiltAndDecodes) {
+    for (const auto& rel : s_manifest.files) {
+        const fs::path path = kAssets / rel;
+        if (!fs::exists(path)) {
+            ADD_FAILURE() << "missing picture file " << rel;
+            continue;
+        }
+        const std::string ext = path.extension().string();
+        if (ext == ".png" || ext == ".jpg") {
+            const Size s = fileSize(path);
+            EXPECT_GT(s.w, 0) << rel << " is not a readable picture";
+            EXPECT_GT(s.h, 0) << rel;
+        }
+    }
+}
+
+TEST_F(PictureAssets, EveryNamedFrameIsInALoadedAtlas) {
+    for (const auto& name : s_manifest.frames)
+        EXPECT_NE(findFrame(name), nullptr) << "no atlas holds " << name;
+}
+
+TEST_F(PictureAssets, AtlasFramesLieInsideTheirTexture) {
+    std::vector<const Atlas*> all;
+    for (const auto& a : s_atlases) all.push_back(&a);
+    for (const auto& a : s_langAtlases) all.push_back(&a);
+    for (const Atlas* a : all) {
+        SCOPED_TRACE(a->path);
+        ASSERT_TRUE(a->parsed) << "atlas missing or unreadable";
+        const fs::path tex = (kAssets / a->path).parent_path() / a->texture;
+        ASSERT_TRUE(fs::exists(tex)) << tex;
+        const Size s = fileSize(tex);
+        EXPECT_EQ(s.w, a->width);
+        EXPECT_EQ(s.h, a->height);
+        for (const auto& [name, f] : a->frames) {
+            EXPECT_TRUE(f.x >= 0 && f.y >= 0 && f.w > 0 && f.h > 0) << name;
+            EXPECT_LE(f.x + f.w, a->width) << name;
+            EXPECT_LE(f.y + f.h, a->height) << name;
+            EXPECT_GE(f.sourceW, f.w) << name;
+            EXPECT_GE(f.sourceH, f.h) << name;
+        }
+    }
+}
+
+TEST_F(PictureAssets, LanguageAtlasesHoldTheSameFrames) {
+    ASSERT_FALSE(s_langAtlases.empty());
+    for (const auto& a : s_langAtlases)
+        for (const auto& name : s_manifest.langFrames)
+            EXPECT_EQ(a.frames.count(name), 1u) << a.path << " lacks " << name;
+}
+
+// A nine-patch stretches only its centre: the cap insets must leave at least one pixel of it.
+TEST_F(PictureAssets, NinePatchesAreLargerThanTheirInsets) {
+    ASSERT_FALSE(s_manifest.ninePatches.empty());
+    for (const auto& n : s_manifest.ninePatches) {
+        Size s;
+        if (const Frame* f = findFrame(n.name)) {
+            s = {f->w, f->h};
+        } else if (fs::exists(kAssets / n.name)) {
+            s = fileSize(kAssets / n.name);
+        } else {
+            ADD_FAILURE() << "missing nine-patch " << n.name;
+            continue;
+        }
+        EXPECT_GT(s.w, n.x + n.w) << n.name << " is " << s.w << " wide";
+        EXPECT_GT(s.h, n.y + n.h) << n.name << " is " << s.h << " high";
+    }
+}
+
+struct DecodeCase {
+    const char* what;
+    std::string input;
+    std::string expected;
+};
+
+TEST(PictureDecode, FollowsTheTrailerRules) {
+    const int32_t key = 0x1234567A;  // only 0x7A acts
+    const std::string payload = "\x89PNG";
+    std::string scrambled;
+    for (char c : payload) scrambled += char(uint8_t(c) ^ 0x7A);
+    const DecodeCase cases[] = {
+        {"scrambled payload", scrambled + kTrailer, payload},
+        {"trailer alone", kTrailer, ""},
+        {"no trailer", "plain picture bytes", "plain picture bytes"},
+        {"shorter than the trailer", "ataencrypto", "ataencrypto"},
+        {"NUL inside the trailer", std::string("abc") + std::string("dataenc\0ypto", 12),
+         std::string("abc") + std::string("dataenc\0ypto", 12)},
+        {"trailer in capitals", std::string("xyz") + "DATAENCRYPTO", std::string("xyz") + "DATAENCRYPTO"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(decodePicture(c.input, key), c.expected) << c.what;
+}
+
+// The build ships a share of the pictures scrambled; each must decode to exactly the picture it drew.
+TEST(PictureScrambling, ShippedFilesDecodeToThePlainPictures) {
+    ASSERT_TRUE(fs::exists(kAssets));
+    int scrambled = 0;
+    int plain = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(kAssets)) {
+        const std::string ext = entry.path().extension().string();
+        if (!entry.is_regular_file() || (ext != ".png" && ext != ".jpg")) continue;
+        const fs::path rel = fs::relative(entry.path(), kAssets);
+        const fs::path original = kPlain / rel;
+        if (!fs::exists(original)) continue;  // a picture some other asset area makes
+        const std::string shipped = readFile(entry.path());
+        (isScrambled(shipped) ? scrambled : plain)++;
+        EXPECT_EQ(decodePicture(shipped, buildKey()), readFile(original)) << rel;
+        EXPECT_GT(pictureSize(decodePicture(shipped, buildKey())).w, 0) << rel;
+    }
+    if (TF_PICTURE_SCRAMBLE_PERCENT > 0 && TF_PICTURE_SCRAMBLE_PERCENT < 100) {
+        EXPECT_GT(scrambled, 0) << "no picture ships scrambled";
+        EXPECT_GT(plain, 0) << "no picture ships plain";
+    }
+}
+
+}  // namespace

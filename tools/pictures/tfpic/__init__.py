@@ -1,0 +1,1 @@
+"""Tunefrost picture pipeline: SVG drawing code, rendering, atlas packing, scrambling."""

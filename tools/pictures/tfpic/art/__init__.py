@@ -1,0 +1,1 @@
+"""Drawing code of the game's pictures, one module per screen family."""
