@@ -1,7 +1,6 @@
 // UserDefault: typed values stored as text (shortest round-trip numbers), over SQLite or memory.
 #include "engine/io/UserDefault.h"
 
-#include <cfloat>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -110,8 +109,11 @@ int UserDefault::getIntegerForKey(const std::string& key, int defaultValue) cons
 float UserDefault::getFloatForKey(const std::string& key, float defaultValue) const {
     std::string text;
     if (!getText(key, text)) return defaultValue;
-    double d = 0;
-    if (parseFinite(text, d) && std::fabs(d) <= FLT_MAX) return static_cast<float>(d);
+    // Parsed as a float, so the shortest text of FLT_MAX (which as a double lies just above it) reads back.
+    float f = 0;
+    const char* end = text.data() + text.size();
+    auto r = std::from_chars(text.data(), end, f);
+    if (!text.empty() && r.ec == std::errc() && r.ptr == end && std::isfinite(f)) return f;
     logBadValue(key, text, "float");
     return defaultValue;
 }
