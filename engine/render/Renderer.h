@@ -8,6 +8,7 @@
 
 namespace tf {
 
+class Image;
 class Texture2D;
 
 enum class BlendMode {
@@ -39,8 +40,8 @@ class Renderer {
     virtual void drawTriangles(Texture2D* texture, const Vertex* vertices, size_t count, BlendMode blend) = 0;
 
     // Stencil clipping: draws between beginStencil and endStencil write the mask (pixels whose alpha is
-    // above alphaThreshold count); content drawn until popStencil shows inside the mask, or outside it
-    // when inverted. Stencils nest.
+    // above alphaThreshold count; a threshold of 1 or more tests no alpha, so every drawn pixel counts);
+    // content drawn until popStencil shows inside the mask, or outside it when inverted. Stencils nest.
     virtual void beginStencil(float alphaThreshold) = 0;
     virtual void endStencil(bool inverted) = 0;
     virtual void popStencil() = 0;
@@ -51,6 +52,17 @@ class Renderer {
 
     // Draw calls issued since beginFrame (a batch counts once).
     virtual int getDrawCallCount() const = 0;
+
+    // Render to texture: until the matching popRenderTarget, draws go into `target` (made with
+    // Texture2D::createRenderTarget), whose pixels map one to one onto design points (0, 0) to (w, h).
+    // The target starts cleared to clearColor. Targets nest. False when the target cannot be drawn into.
+    virtual bool pushRenderTarget(Texture2D* target, const Color4F& clearColor) { return false; }
+    virtual void popRenderTarget() {}
+    // Reads back what has been drawn into the current target (the design area of the screen, or the
+    // render target), rows from the top. False when nothing can be read.
+    virtual bool readPixels(Image& out) { return false; }
+    // Sends batched draws out now (before reading pixels, or before drawing with something else).
+    virtual void flush() {}
 };
 
 }  // namespace tf

@@ -1,0 +1,119 @@
+// Picture decoding and PNG writing through SDL2_image.
+#include "engine/render/Image.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <cstring>
+
+#include "engine/base/Log.h"
+
+namespace tf {
+
+namespace {
+
+void initImageLibrary() {
+    static const bool done = [] {
+        int wanted = IMG_INIT_PNG | IMG_INIT_JPG;
+        if ((IMG_Init(wanted) & wanted) != wanted) TF_LOGW("SDL_image: %s", IMG_GetError());
+        return true;
+    }();
+    (void)done;
+}
+
+}  // namespace
+
+Image::Image(int width, int height)
+    : m_width(width > 0 ? width : 0),
+      m_height(height > 0 ? height : 0),
+      m_data(static_cast<size_t>(m_width) * m_height * 4, 0) {}
+
+bool Image::initWithImageData(const uint8_t* data, size_t size, const std::string& nameForLog) {
+    if (data == nullptr || size == 0) {
+        TF_LOGW("Image: no bytes for '%s'", nameForLog.c_str());
+        return false;
+    }
+    if (size > static_cast<size_t>(INT32_MAX)) {
+        TF_LOGW("Image: '%s' is too large", nameForLog.c_str());
+        return false;
+    }
+    initImageLibrary();
+    SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
+    if (rw == nullptr) return false;
+    SDL_Surface* loaded = IMG_Load_RW(rw, 1);
+    if (loaded == nullptr) {
+        TF_LOGW("Image: cannot decode '%s': %s", nameForLog.c_str(), IMG_GetError());
+        return false;
+    }
+    // ABGR8888 is R, G, B, A in memory order on little-endian machines; RGBA32 names that on any machine.
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (rgba == nullptr) {
+        TF_LOGW("Image: cannot convert '%s': %s", nameForLog.c_str(), SDL_GetError());
+        return false;
+    }
+    m_width = rgba->w;
+    m_height = rgba->h;
+    m_data.resize(static_cast<size_t>(m_width) * m_height * 4);
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < m_height; ++y) {
+        std::memcpy(&m_data[static_cast<size_t>(y) * m_width * 4],
+                    static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
+                    static_cast<size_t>(m_width) * 4);
+    }
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return true;
+}
+
+bool Image::initWithRGBA(std::vector<uint8_t> rgba, int width, int height) {
+    if (width <= 0 || height <= 0 || rgba.size() != static_cast<size_t>(width) * height * 4) {
+        TF_LOGW("Image: %zu bytes do not make a %d x %d picture", rgba.size(), width, height);
+        return false;
+    }
+    m_width = width;
+    m_height = height;
+    m_data = std::move(rgba);
+    return true;
+}
+
+bool Image::saveToPNG(const std::string& path) const {
+    if (isEmpty()) {
+        TF_LOGW("Image: nothing to save to '%s'", path.c_str());
+        return false;
+    }
+    initImageLibrary();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<uint8_t*>(m_data.data()), m_width, m_height, 32, m_width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (surface == nullptr) {
+        TF_LOGW("Image: cannot wrap pixels for '%s': %s", path.c_str(), SDL_GetError());
+        return false;
+    }
+    int rc = IMG_SavePNG(surface, path.c_str());
+    SDL_FreeSurface(surface);
+    if (rc != 0) {
+        TF_LOGW("Image: cannot write '%s': %s", path.c_str(), IMG_GetError());
+        return false;
+    }
+    return true;
+}
+
+uint32_t Image::getPixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= m_width || y >= m_height) return 0;
+    const uint8_t* p = &m_data[(static_cast<size_t>(y) * m_width + x) * 4];
+    return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
+}
+
+void Image::flipVertically() {
+    size_t row = static_cast<size_t>(m_width) * 4;
+    std::vector<uint8_t> tmp(row);
+    for (int y = 0; y < m_height / 2; ++y) {
+        uint8_t* a = &m_data[y * row];
+        uint8_t* b = &m_data[(m_height - 1 - y) * row];
+        std::memcpy(tmp.data(), a, row);
+        std::memcpy(a, b, row);
+        std::memcpy(b, tmp.data(), row);
+    }
+}
+
+}  // namespace tf
