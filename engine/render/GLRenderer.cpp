@@ -466,7 +466,7 @@ void GLRenderer::popScissor() {
     applyScissor();
 }
 
-bool GLRenderer::pushRenderTarget(Texture2D* target, const Color4F& clearColor) {
+bool GLRenderer::pushRenderTarget(Texture2D* target) {
     if (!m_ready || target == nullptr || !target->isRenderTarget()) return false;
     unsigned int fbo = target->getGLFramebuffer();
     if (fbo == 0) return false;
@@ -479,13 +479,18 @@ bool GLRenderer::pushRenderTarget(Texture2D* target, const Color4F& clearColor) 
     t.designSize = target->getContentSize();
     m_targets.push_back(t);
     applyTarget();
+    return true;
+}
+
+void GLRenderer::clearRenderTarget(const Color4F& color) {
+    if (!m_ready) return;
+    flush();
     GL_CHECK(glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE));
     GL_CHECK(glStencilMask(0xFF));
     GL_CHECK(glClearStencil(0));
-    GL_CHECK(glClearColor(clearColor.r, clearColor.g, clearColor.b, clearColor.a));
+    GL_CHECK(glClearColor(color.r, color.g, color.b, color.a));
     GL_CHECK(glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT));
     applyStencilTest();
-    return true;
 }
 
 void GLRenderer::popRenderTarget() {

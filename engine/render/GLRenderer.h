@@ -31,7 +31,8 @@ class GLRenderer : public Renderer {
     void pushScissor(const Rect& worldRect) override;
     void popScissor() override;
     int getDrawCallCount() const override { return m_drawCalls; }
-    bool pushRenderTarget(Texture2D* target, const Color4F& clearColor) override;
+    bool pushRenderTarget(Texture2D* target) override;
+    void clearRenderTarget(const Color4F& color) override;
     void popRenderTarget() override;
     bool readPixels(Image& out) override;
     void flush() override;

@@ -81,12 +81,14 @@ void NullRenderer::popScissor() {
     if (m_scissorDepth > 0) --m_scissorDepth;
 }
 
-bool NullRenderer::pushRenderTarget(Texture2D* target, const Color4F& clearColor) {
+bool NullRenderer::pushRenderTarget(Texture2D* target) {
     if (target == nullptr || !target->isRenderTarget()) return false;
     flush();
     m_targetSizes.push_back(target->getContentSize());
     return true;
 }
+
+void NullRenderer::clearRenderTarget(const Color4F& color) { flush(); }
 
 void NullRenderer::popRenderTarget() {
     flush();

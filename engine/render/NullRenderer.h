@@ -20,7 +20,8 @@ class NullRenderer : public Renderer {
     void pushScissor(const Rect& worldRect) override;
     void popScissor() override;
     int getDrawCallCount() const override { return m_drawCalls; }
-    bool pushRenderTarget(Texture2D* target, const Color4F& clearColor) override;
+    bool pushRenderTarget(Texture2D* target) override;
+    void clearRenderTarget(const Color4F& color) override;
     void popRenderTarget() override;
     // A transparent picture of the current target's size, so flows that save pictures go on headless.
     bool readPixels(Image& out) override;

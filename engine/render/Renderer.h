@@ -55,9 +55,11 @@ class Renderer {
 
     // Render to texture: until the matching popRenderTarget, draws go into `target` (made with
     // Texture2D::createRenderTarget), whose pixels map one to one onto design points (0, 0) to (w, h).
-    // The target starts cleared to clearColor. Targets nest. False when the target cannot be drawn into.
-    virtual bool pushRenderTarget(Texture2D* target, const Color4F& clearColor) { return false; }
+    // What the target held stays. Targets nest. False when the target cannot be drawn into.
+    virtual bool pushRenderTarget(Texture2D* target) { return false; }
     virtual void popRenderTarget() {}
+    // Clears the current target (colour, depth and stencil) to the colour.
+    virtual void clearRenderTarget(const Color4F& color) {}
     // Reads back what has been drawn into the current target (the design area of the screen, or the
     // render target), rows from the top. False when nothing can be read.
     virtual bool readPixels(Image& out) { return false; }

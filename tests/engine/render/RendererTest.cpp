@@ -191,7 +191,8 @@ TEST_F(RendererPixels, NestedScissorsIntersect) {
 TEST_F(RendererPixels, RenderTargetKeepsItsDrawingAndCanBeDrawnFromAfterwards) {
     RefPtr<Texture2D> target = Texture2D::createRenderTarget(32, 16);
     ASSERT_TRUE(target);
-    ASSERT_TRUE(m_renderer->pushRenderTarget(target.get(), Color4F(0, 0, 0, 0)));
+    ASSERT_TRUE(m_renderer->pushRenderTarget(target.get()));
+    m_renderer->clearRenderTarget(Color4F(0, 0, 0, 0));
     drawRect(*m_renderer, nullptr, 0, 8, 32, 8, Color4B(255, 0, 0, 255));  // top half red
     Image inside = readBack();
     m_renderer->popRenderTarget();
@@ -272,7 +273,7 @@ TEST(NullRendererTest, ReadsBackATransparentPictureOfTheTargetSize) {
     ASSERT_TRUE(r.readPixels(screen));
     EXPECT_EQ(screen.getWidth(), 720);
     RefPtr<Texture2D> target = Texture2D::createRenderTarget(30, 20);
-    ASSERT_TRUE(r.pushRenderTarget(target.get(), Color4F(0, 0, 0, 0)));
+    ASSERT_TRUE(r.pushRenderTarget(target.get()));
     Image inside;
     ASSERT_TRUE(r.readPixels(inside));
     EXPECT_EQ(inside.getWidth(), 30);
