@@ -23,8 +23,8 @@ SpriteFrame* SpriteFrame::createWithTexture(Texture2D* texture, const Rect& rect
     return createWithTexture(texture, r, false, Vec2::ZERO, r.size);
 }
 
-SpriteFrame* SpriteFrame::createWithTexture(Texture2D* texture, const Rect& rect, bool rotated, const Vec2& offset,
-                                            const Size& originalSize) {
+SpriteFrame* SpriteFrame::createWithTexture(Texture2D* texture, const Rect& rect, bool rotated,
+                                            const Vec2& offset, const Size& originalSize) {
     auto* frame = new (std::nothrow) SpriteFrame();
     if (frame && frame->initWithTexture(texture, rect, rotated, offset, originalSize)) {
         frame->autorelease();
@@ -44,7 +44,8 @@ bool SpriteFrame::initWithTexture(Texture2D* texture, const Rect& rect, bool rot
     }
     safeAssign(m_texture, texture);
     // A zero rectangle stands for the whole picture: particle and theme frames are made that way.
-    m_rect = (rect.size.width <= 0 && rect.size.height <= 0) ? Rect(Vec2::ZERO, texture->getContentSize()) : rect;
+    m_rect =
+        (rect.size.width <= 0 && rect.size.height <= 0) ? Rect(Vec2::ZERO, texture->getContentSize()) : rect;
     m_rotated = rotated;
     m_offset = offset;
     m_originalSize = (originalSize.width <= 0 || originalSize.height <= 0) ? m_rect.size : originalSize;

@@ -17,8 +17,8 @@ class SpriteFrame : public Ref {
     static SpriteFrame* createWithTexture(Texture2D* texture, const Rect& rect);
     // A trimmed frame: `offset` is the centre of the trimmed rect minus the centre of the untrimmed
     // picture (pixels, y up), `originalSize` the untrimmed size.
-    static SpriteFrame* createWithTexture(Texture2D* texture, const Rect& rect, bool rotated, const Vec2& offset,
-                                          const Size& originalSize);
+    static SpriteFrame* createWithTexture(Texture2D* texture, const Rect& rect, bool rotated,
+                                          const Vec2& offset, const Size& originalSize);
     ~SpriteFrame() override;
 
     bool initWithTexture(Texture2D* texture, const Rect& rect, bool rotated, const Vec2& offset,

@@ -15,16 +15,10 @@ class SpriteFrameCache {
     static SpriteFrameCache* getInstance();
     static void destroyInstance();
 
-    // Adds the frames of an atlas plist; its texture is the plist's "texture" entry, relative to the
-    // plist's folder. A plist already loaded is not read again. Bad frames are skipped with a log line;
-    // a plist that cannot be read, or whose texture cannot be loaded, adds nothing (log line).
-    void addSpriteFramesWithFile(const std::string& plist);
-    // As above with the texture named explicitly (a picture file) or given.
-    void addSpriteFramesWithFile(const std::string& plist, const std::string& textureFile);
-    void addSpriteFramesWithFile(const std::string& plist, Texture2D* texture);
-    // The same from an atlas dictionary already read (tests, fuzzing); `plistName` keys the frames for
-    // removeSpriteFramesFromFile. Gives the number of frames added.
-    int addSpriteFramesWithDictionary(const ValueMap& dictionary, Texture2D* texture, const std::string& plistName);
+    // Adds the frames of an atlas dictionary (see assets/ATLAS.md) on `texture`; `plistName` keys the
+    // frames for removeSpriteFramesFromFile. Bad frames are skipped with a log line. Gives the number added.
+    int addSpriteFramesWithDictionary(const ValueMap& dictionary, Texture2D* texture,
+                                      const std::string& plistName);
     bool isSpriteFramesWithFileLoaded(const std::string& plist) const;
 
     // Adds (or replaces) one frame under a name.
@@ -40,12 +34,12 @@ class SpriteFrameCache {
   private:
     SpriteFrameCache() = default;
     ~SpriteFrameCache();
-    void addFromFile(const std::string& plist, const std::string& textureFile, Texture2D* texture);
 
     std::unordered_map<std::string, SpriteFrame*> m_frames;
     // Frame names per plist, and the plist each name came from.
     std::unordered_map<std::string, std::set<std::string>> m_plistFrames;
     std::unordered_map<std::string, std::string> m_frameOrigin;
+    std::set<std::string> m_loadedPlists;
 };
 
 }  // namespace tf
