@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: setup configure build run test format-check clean
+.PHONY: setup configure build run test fuzz format-check clean
 
 setup:
 	./setup.sh
@@ -21,6 +21,13 @@ test: build
 	./tools/check_layers.sh
 	./tools/format_check.sh
 	cd $(BUILD) && ctest --output-on-failure --timeout 600 -j $(JOBS)
+	if [ "$$CI" = "true" ]; then $(MAKE) --no-print-directory fuzz; fi
+
+# The libFuzzer targets in their own clang build, each run briefly.
+fuzz: setup
+	CC=clang CXX=clang++ cmake -S . -B $(BUILD)-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTF_FUZZ=ON $(CMAKE_FLAGS)
+	cmake --build $(BUILD)-fuzz -j $(JOBS) --target tf_fuzzers
+	cd $(BUILD)-fuzz && ctest -L fuzz --output-on-failure -j $(JOBS)
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(BUILD)-fuzz
