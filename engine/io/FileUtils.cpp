@@ -330,12 +330,18 @@ bool FileUtils::writeDataToFile(const unsigned char* data, std::size_t size, con
     return true;
 }
 
-ValueMap FileUtils::getValueMapFromFile(const std::string& filename) const {
+bool FileUtils::readPropertyList(const std::string& filename, std::vector<unsigned char>& data) const {
     if (fullPathForFilename(filename).empty()) {
         TF_LOGW("FileUtils: property list \"%s\" not found", filename.c_str());
-        return ValueMap();
+        return false;
     }
-    std::vector<unsigned char> data = getDataFromFile(filename);
+    data = getDataFromFile(filename);
+    return true;
+}
+
+ValueMap FileUtils::getValueMapFromFile(const std::string& filename) const {
+    std::vector<unsigned char> data;
+    if (!readPropertyList(filename, data)) return ValueMap();
     return Plist::parseValueMap(reinterpret_cast<const char*>(data.data()), data.size(), filename);
 }
 
@@ -344,11 +350,8 @@ ValueMap FileUtils::getValueMapFromData(const char* data, std::size_t size) cons
 }
 
 ValueVector FileUtils::getValueVectorFromFile(const std::string& filename) const {
-    if (fullPathForFilename(filename).empty()) {
-        TF_LOGW("FileUtils: property list \"%s\" not found", filename.c_str());
-        return ValueVector();
-    }
-    std::vector<unsigned char> data = getDataFromFile(filename);
+    std::vector<unsigned char> data;
+    if (!readPropertyList(filename, data)) return ValueVector();
     return Plist::parseValueVector(reinterpret_cast<const char*>(data.data()), data.size(), filename);
 }
 

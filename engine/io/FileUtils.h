@@ -89,6 +89,8 @@ class FileUtils {
     static std::string withTrailingSlash(const std::string& path);
     std::string resolveSearchPath(const std::string& path) const;
     bool readWholeFile(const std::string& fullPath, std::vector<unsigned char>& out) const;
+    // The bytes of a property list through the decode hook; false with a log line when it is missing.
+    bool readPropertyList(const std::string& filename, std::vector<unsigned char>& data) const;
 
     mutable std::shared_mutex m_mutex;  // guards the search paths, the root and the writable path
     std::string m_resourceRoot;

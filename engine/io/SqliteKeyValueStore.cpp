@@ -172,36 +172,32 @@ bool SqliteKeyValueStore::get(const std::string& key, std::string& value) const 
     return true;
 }
 
-bool SqliteKeyValueStore::set(const std::string& key, const std::string& value) {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    // The session keeps the new value even if the write fails, so the game stays consistent with itself.
-    m_cache[key] = value;
-    sqlite3_bind_text(m_upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_text(m_upsert, 2, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
-    int rc = sqlite3_step(m_upsert);
-    sqlite3_reset(m_upsert);
-    sqlite3_clear_bindings(m_upsert);
+bool SqliteKeyValueStore::step(sqlite3_stmt* stmt, const std::string& key, const std::string* value,
+                               const char* what) {
+    sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    if (value) sqlite3_bind_text(stmt, 2, value->data(), static_cast<int>(value->size()), SQLITE_TRANSIENT);
+    int rc = sqlite3_step(stmt);
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
     if (rc != SQLITE_DONE) {
-        TF_LOGE("KeyValueStore: storing \"%s\" in \"%s\" failed: %s", key.c_str(), m_path.c_str(),
+        TF_LOGE("KeyValueStore: %s \"%s\" in \"%s\" failed: %s", what, key.c_str(), m_path.c_str(),
                 sqlite3_errmsg(m_db));
         return false;
     }
     return true;
 }
 
+bool SqliteKeyValueStore::set(const std::string& key, const std::string& value) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    // The session keeps the new value even if the write fails, so the game stays consistent with itself.
+    m_cache[key] = value;
+    return step(m_upsert, key, &value, "storing");
+}
+
 bool SqliteKeyValueStore::remove(const std::string& key) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_cache.erase(key);
-    sqlite3_bind_text(m_delete, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    int rc = sqlite3_step(m_delete);
-    sqlite3_reset(m_delete);
-    sqlite3_clear_bindings(m_delete);
-    if (rc != SQLITE_DONE) {
-        TF_LOGE("KeyValueStore: removing \"%s\" from \"%s\" failed: %s", key.c_str(), m_path.c_str(),
-                sqlite3_errmsg(m_db));
-        return false;
-    }
-    return true;
+    return step(m_delete, key, nullptr, "removing");
 }
 
 }  // namespace tf

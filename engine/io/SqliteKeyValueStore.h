@@ -36,6 +36,8 @@ class SqliteKeyValueStore : public KeyValueStore {
     explicit SqliteKeyValueStore(const std::string& path) : m_path(path) {}
     OpenResult tryOpen();
     void closeDb();
+    // Runs one prepared write for the key (and value); false with a log line when it did not commit.
+    bool step(sqlite3_stmt* stmt, const std::string& key, const std::string* value, const char* what);
 
     std::string m_path;
     sqlite3* m_db = nullptr;
