@@ -45,8 +45,11 @@ NOTE_VELOCITY = 96
 NOTE_LOUDNESS = -19.0
 EFFECT_LOUDNESS = -17.0
 PEAK_CEILING_DB = -1.0
-# Where a sound counts as started: the first sample within this many dB of the peak.
-TRIM_DB = -60.0
+# Where a sound counts as started: the first sample within this many dB of the peak. A bass key's
+# attack creeps up for a few milliseconds; cutting it where it reaches 1 % of the peak brings the
+# strike forward, and the short fade-in keeps the cut from clicking.
+TRIM_DB = -40.0
+FADE_IN_SAMPLES = 16
 # An effect ends where its ring-out has fallen this far below the peak.
 EFFECT_END_DB = -45.0
 ONSET_DB = -30.0
@@ -213,7 +216,7 @@ def shape(src_mono, dst, x, loudness_target, length, fade):
     fade_n = min(int(round(fade * RATE)), n // 2)
     run(["sox", "-R", "-V1", src_mono, "-b", "16", "-e", "signed-integer", dst,
          "trim", "%ds" % start, "%ds" % n, "pad", "0", "%ds" % max(0, n - len(body)),
-         "gain", "%.4f" % gain, "fade", "h", "0", "%ds" % n, "%ds" % fade_n])
+         "gain", "%.4f" % gain, "fade", "h", "%ds" % FADE_IN_SAMPLES, "%ds" % n, "%ds" % fade_n])
 
 
 def encode_mp3(wav, mp3):
