@@ -1,0 +1,19 @@
+// Scene: a full-window node placed by its bottom-left corner.
+#include "engine/nodes/Scene.h"
+
+#include "engine/core/Director.h"
+
+namespace tf {
+
+Scene::Scene() {
+    m_ignoreAnchorPointForPosition = true;
+    m_anchorPoint = Vec2(0.5f, 0.5f);
+}
+
+bool Scene::init() {
+    if (!Node::init()) return false;
+    setContentSize(Director::getInstance()->getWinSize());
+    return true;
+}
+
+}  // namespace tf
