@@ -36,14 +36,18 @@ void ActionInterval::step(float dt) {
     }
 }
 
+double ActionInterval::getOvershoot() const { return std::max(0.0, m_elapsed - m_duration); }
+
 void ActionInstant::startWithTarget(Node* target) {
     Action::startWithTarget(target);
     m_done = false;
+    m_overshoot = 0.0;
 }
 
 void ActionInstant::step(float dt) {
     if (m_done) return;
     m_done = true;
+    m_overshoot = dt > 0.0f ? dt : 0.0;
     update(1.0f);
 }
 

@@ -45,6 +45,8 @@ class FiniteTimeAction : public Action {
     float getDuration() const { return m_duration; }
     void setDuration(float duration) { m_duration = duration; }
     FiniteTimeAction* clone() const override = 0;
+    // Once done: the part of the last step's time the action did not need (handed on by sequences).
+    virtual double getOvershoot() const = 0;
 
   protected:
     float m_duration = 0.0f;
@@ -62,6 +64,7 @@ class ActionInterval : public FiniteTimeAction {
     void startWithTarget(Node* target) override;
     void step(float dt) override;
     double getElapsed() const { return m_elapsed; }
+    double getOvershoot() const override;
 
   protected:
     double m_elapsed = 0.0;
@@ -74,9 +77,11 @@ class ActionInstant : public FiniteTimeAction {
     bool isDone() const override { return m_done; }
     void startWithTarget(Node* target) override;
     void step(float dt) override;
+    double getOvershoot() const override { return m_overshoot; }
 
   protected:
     bool m_done = false;
+    double m_overshoot = 0.0;
 };
 
 }  // namespace tf

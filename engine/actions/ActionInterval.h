@@ -12,6 +12,9 @@
 
 namespace tf {
 
+// Collects a variadic action list up to the first null.
+std::vector<FiniteTimeAction*> collectActions(std::initializer_list<FiniteTimeAction*> list);
+
 // Runs its steps one after another; a step that ends inside a frame hands the rest of that frame to the
 // next step, and zero-duration steps complete inside the same frame.
 class Sequence : public ActionInterval {
@@ -20,20 +23,24 @@ class Sequence : public ActionInterval {
     static Sequence* create(const std::vector<FiniteTimeAction*>& actions);
     template <typename... Actions>
     static Sequence* create(FiniteTimeAction* first, Actions... rest) {
-        return create(collect({first, static_cast<FiniteTimeAction*>(rest)...}));
+        return create(collectActions({first, static_cast<FiniteTimeAction*>(rest)...}));
     }
     ~Sequence() override;
     Sequence* clone() const override;
+    bool isDone() const override { return m_current >= m_actions.size(); }
     void startWithTarget(Node* target) override;
     void stop() override;
+    void step(float dt) override;
+    // Progress set from outside (an easing around the sequence): steps forward to t of the duration.
     void update(float t) override;
+    double getOvershoot() const override { return m_overshoot; }
 
   protected:
-    static std::vector<FiniteTimeAction*> collect(std::initializer_list<FiniteTimeAction*> list);
+    Sequence() = default;
     std::vector<FiniteTimeAction*> m_actions;
-    std::vector<double> m_ends;
     size_t m_current = 0;
     bool m_currentStarted = false;
+    double m_overshoot = 0.0;
 };
 
 // Runs its actions together; it lasts as long as the longest.
@@ -42,16 +49,17 @@ class Spawn : public ActionInterval {
     static Spawn* create(const std::vector<FiniteTimeAction*>& actions);
     template <typename... Actions>
     static Spawn* create(FiniteTimeAction* first, Actions... rest) {
-        return create(collect({first, static_cast<FiniteTimeAction*>(rest)...}));
+        return create(collectActions({first, static_cast<FiniteTimeAction*>(rest)...}));
     }
     ~Spawn() override;
     Spawn* clone() const override;
+    bool isDone() const override;
     void startWithTarget(Node* target) override;
     void stop() override;
-    void update(float t) override;
+    void step(float dt) override;
 
   protected:
-    static std::vector<FiniteTimeAction*> collect(std::initializer_list<FiniteTimeAction*> list);
+    Spawn() = default;
     std::vector<FiniteTimeAction*> m_actions;
     std::vector<bool> m_finished;
 };
@@ -62,13 +70,18 @@ class Repeat : public ActionInterval {
     static Repeat* create(FiniteTimeAction* action, unsigned int times);
     ~Repeat() override;
     Repeat* clone() const override;
+    bool isDone() const override { return m_loopsDone >= m_times; }
     void startWithTarget(Node* target) override;
     void stop() override;
-    void update(float t) override;
+    void step(float dt) override;
+    double getOvershoot() const override { return m_overshoot; }
     FiniteTimeAction* getInnerAction() const { return m_inner; }
 
   protected:
+    Repeat() = default;
     FiniteTimeAction* m_inner = nullptr;
+    double m_overshoot = 0.0;
+    bool m_innerStarted = false;
     unsigned int m_times = 0;
     unsigned int m_loopsDone = 0;
 };
@@ -86,6 +99,7 @@ class RepeatForever : public ActionInterval {
     ActionInterval* getInnerAction() const { return m_inner; }
 
   protected:
+    RepeatForever() = default;
     ActionInterval* m_inner = nullptr;
 };
 

@@ -1,6 +1,7 @@
 // Runs the actions of every node, one list per target, in the order they were started.
 #pragma once
 
+#include <cstddef>
 #include <unordered_map>
 #include <vector>
 

@@ -37,9 +37,10 @@ class Scheduler {
     ~Scheduler();
 
     // Schedules (or, when target already has key, updates interval, repeat and delay of) a timer.
-    void schedule(const SchedulerFunc& callback, Ref* target, float interval, unsigned int repeat, float delay,
-                  bool paused, const std::string& key);
-    void schedule(const SchedulerFunc& callback, Ref* target, float interval, bool paused, const std::string& key) {
+    void schedule(const SchedulerFunc& callback, Ref* target, float interval, unsigned int repeat,
+                  float delay, bool paused, const std::string& key);
+    void schedule(const SchedulerFunc& callback, Ref* target, float interval, bool paused,
+                  const std::string& key) {
         schedule(callback, target, interval, REPEAT_FOREVER, 0.0f, paused, key);
     }
     template <typename T, typename U>

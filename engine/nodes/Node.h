@@ -157,8 +157,8 @@ class Node : public Ref {
     // Timers (see Scheduler for the timing rules). Member callbacks are known by the member pointer,
     // lambdas by their key.
     template <typename T>
-    void schedule(void (T::*selector)(float), float interval = 0.0f, unsigned int repeat = Scheduler::REPEAT_FOREVER,
-                  float delay = 0.0f) {
+    void schedule(void (T::*selector)(float), float interval = 0.0f,
+                  unsigned int repeat = Scheduler::REPEAT_FOREVER, float delay = 0.0f) {
         T* self = static_cast<T*>(this);
         scheduleKeyed([self, selector](float dt) { (self->*selector)(dt); }, interval, repeat, delay,
                       schedulerKeyFor(selector));
@@ -189,8 +189,8 @@ class Node : public Ref {
     void unscheduleUpdate();
     virtual void update(float dt) {}
 
-    // Pauses or resumes this node's timers and actions (input follows isRunning); the subtree forms do the same
-    // for every descendant.
+    // Pauses or resumes this node's timers and actions (input follows isRunning); the subtree forms do the
+    // same for every descendant.
     void pause();
     void resume();
     void pauseSubtree();

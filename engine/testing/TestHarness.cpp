@@ -1,0 +1,166 @@
+// TestHarness: fixed-step frames and injection on top of the real director.
+#include "engine/testing/TestHarness.h"
+
+#include <cmath>
+#include <functional>
+
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Integer.h"
+#include "engine/core/Director.h"
+#include "engine/core/EventDispatcher.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/nodes/Scene.h"
+#include "engine/platform/GLView.h"
+
+namespace tf {
+namespace {
+class Recorder : public Ref {
+  public:
+    Recorder() = default;
+};
+}  // namespace
+
+TestHarness::TestHarness(const Size& designSize, const Size& frameSize) {
+    Director* d = Director::getInstance();
+    d->reset();
+    Size frame = (frameSize.width > 0 && frameSize.height > 0) ? frameSize : designSize;
+    GLView* view = GLView::createHeadless("Tunefrost test", frame);
+    view->setDesignResolutionSize(designSize.width, designSize.height, ResolutionPolicy::SHOW_ALL);
+    d->setOpenGLView(view);
+    d->setAnimationInterval(kFrame);
+    d->setRenderer(&m_renderer);
+    m_recorder = RefPtr<Ref>(new Recorder());
+    m_recorder->release();
+}
+
+TestHarness::~TestHarness() {
+    NotificationCenter::getInstance()->removeAllObservers(m_recorder.get());
+    Director::getInstance()->reset();
+    AutoreleasePool::getInstance()->clear();
+}
+
+Director* TestHarness::director() const { return Director::getInstance(); }
+
+Scene* TestHarness::runningScene() const { return Director::getInstance()->getRunningScene(); }
+
+void TestHarness::runScene(Scene* scene) {
+    Director* d = Director::getInstance();
+    if (d->getRunningScene())
+        d->replaceScene(scene);
+    else
+        d->runWithScene(scene);
+    step(1);
+}
+
+void TestHarness::step(int frames) {
+    for (int i = 0; i < frames; ++i) Director::getInstance()->tick(kFrame);
+}
+
+void TestHarness::stepSeconds(float seconds) {
+    int frames = static_cast<int>(std::ceil(seconds / kFrame - 1e-4));
+    step(frames > 0 ? frames : 0);
+}
+
+unsigned long long TestHarness::frames() const { return Director::getInstance()->getTotalFrames(); }
+
+void TestHarness::touchBegan(const Vec2& point, int id) {
+    director()->getEventDispatcher()->queueTouch(TouchPhase::Began, id, point);
+    step(1);
+}
+
+void TestHarness::touchMoved(const Vec2& point, int id) {
+    director()->getEventDispatcher()->queueTouch(TouchPhase::Moved, id, point);
+    step(1);
+}
+
+void TestHarness::touchEnded(const Vec2& point, int id) {
+    director()->getEventDispatcher()->queueTouch(TouchPhase::Ended, id, point);
+    step(1);
+}
+
+void TestHarness::touchCancelled(const Vec2& point, int id) {
+    director()->getEventDispatcher()->queueTouch(TouchPhase::Cancelled, id, point);
+    step(1);
+}
+
+void TestHarness::tap(const Vec2& point, int id) {
+    EventDispatcher* e = director()->getEventDispatcher();
+    e->queueTouch(TouchPhase::Began, id, point);
+    e->queueTouch(TouchPhase::Ended, id, point);
+    step(1);
+}
+
+void TestHarness::keyPressed(KeyCode key) {
+    director()->getEventDispatcher()->queueKey(key, true);
+    step(1);
+}
+
+void TestHarness::keyReleased(KeyCode key) {
+    director()->getEventDispatcher()->queueKey(key, false);
+    step(1);
+}
+
+void TestHarness::pressKey(KeyCode key) {
+    EventDispatcher* e = director()->getEventDispatcher();
+    e->queueKey(key, true);
+    e->queueKey(key, false);
+    step(1);
+}
+
+void TestHarness::walk(Node* root, const std::function<bool(Node*)>& visit) const {
+    if (!root) root = runningScene();
+    if (!root) return;
+    std::function<bool(Node*)> rec = [&](Node* n) {
+        if (visit(n)) return true;
+        for (Node* c : n->getChildren())
+            if (rec(c)) return true;
+        return false;
+    };
+    rec(root);
+}
+
+Node* TestHarness::findByName(const std::string& name, Node* root) const {
+    Node* found = nullptr;
+    walk(root, [&](Node* n) {
+        if (n->getName() != name) return false;
+        found = n;
+        return true;
+    });
+    return found;
+}
+
+Node* TestHarness::findByTag(int tag, Node* root) const {
+    Node* found = nullptr;
+    walk(root, [&](Node* n) {
+        if (n->getTag() != tag) return false;
+        found = n;
+        return true;
+    });
+    return found;
+}
+
+void TestHarness::recordNotification(const std::string& name) {
+    NotificationCenter::getInstance()->addObserver(
+        m_recorder.get(),
+        [this, name](Ref* payload) {
+            Notification n;
+            n.name = name;
+            n.hasPayload = payload != nullptr;
+            if (auto* boxed = dynamic_cast<Integer*>(payload)) {
+                n.hasInteger = true;
+                n.value = boxed->getValue();
+            }
+            n.frame = Director::getInstance()->getTotalFrames();
+            m_notifications.push_back(n);
+        },
+        name);
+}
+
+std::vector<TestHarness::Notification> TestHarness::notificationsNamed(const std::string& name) const {
+    std::vector<Notification> out;
+    for (auto& n : m_notifications)
+        if (n.name == name) out.push_back(n);
+    return out;
+}
+
+}  // namespace tf
