@@ -10,6 +10,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/nodes/Scene.h"
 #include "engine/platform/GLView.h"
+#include "engine/platform/GameThreadQueue.h"
 #include "engine/render/Renderer.h"
 
 namespace tf {
@@ -143,7 +144,7 @@ void Director::resume() {
 }
 
 void Director::tick(float dt) {
-    if (m_frameStartHook) m_frameStartHook();
+    GameThreadQueue::getInstance()->drain();
     if (!m_animating || m_ended) {
         AutoreleasePool::getInstance()->clear();
         return;
@@ -192,7 +193,7 @@ void Director::reset() {
     AutoreleasePool::getInstance()->clear();
     setOpenGLView(nullptr);
     m_renderer = nullptr;
-    m_frameStartHook = nullptr;
+    GameThreadQueue::getInstance()->clear();
     m_animationInterval = 1.0 / 60.0;
     m_deltaTime = 0.0f;
     m_totalFrames = 0;

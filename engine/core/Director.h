@@ -2,7 +2,6 @@
 // scheduler, action manager and event dispatcher.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -62,7 +61,7 @@ class Director {
     void resume();
     bool isPaused() const { return m_paused; }
 
-    // One frame of dt seconds: the frame-start hook (the game-thread queue), pending scene changes,
+    // One frame of dt seconds: the game-thread queue, pending scene changes,
     // queued input, timers then actions, drawing, and the autorelease pool. The first frame after a
     // pause, a resume, a start or a stall gets at most one animation interval.
     void tick(float dt);
@@ -77,9 +76,6 @@ class Director {
     void setRenderer(Renderer* renderer) { m_renderer = renderer; }
     Renderer* getRenderer() const { return m_renderer; }
     void setClearColor(const Color4F& color) { m_clearColor = color; }
-
-    // Runs first in every frame (the game-thread queue drains here).
-    void setFrameStartHook(std::function<void()> hook) { m_frameStartHook = std::move(hook); }
 
     // Drops every scene, timer, action, listener and queued input, and forgets the view (tests).
     void reset();
@@ -104,7 +100,6 @@ class Director {
     GLView* m_view = nullptr;
     Renderer* m_renderer = nullptr;
     Color4F m_clearColor = Color4F(0, 0, 0, 1);
-    std::function<void()> m_frameStartHook;
     double m_animationInterval = 1.0 / 60.0;
     float m_deltaTime = 0.0f;
     unsigned long long m_totalFrames = 0;
