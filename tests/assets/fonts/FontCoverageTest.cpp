@@ -116,12 +116,17 @@ const Sample kSamples[] = {
     {"russian", true, "Настройки, песня, ёлка, Щедрость, Ъ, Ы, Э, Ю, Я"},
     {"greek", true, "Ελληνικά: τραγούδι, ΑΒΓΔΩ, άέήίόύώ"},
     {"vietnamese", true, "Tiếng Việt: bài hát, cài đặt, kim cương, ơ ư Đ ạ ả ặ ễ ự ỹ ữ"},
-    {"chinese", false, "设置 歌曲 钻石 金币 开始游戏 网络错误"},
+    {"chinese", false, "设置 歌曲 钻石 金币 开始游戏 网络错误，请稍后再试！（１２３）"},
     {"chinese_tradition", false, "設定 歌曲 鑽石 金幣 開始遊戲 網絡錯誤"},
     {"japanese", false, "設定 ゲームを始める ダイヤモンド ひらがな カタカナ ー"},
     {"korean", false, "설정 노래 다이아몬드 게임 시작 네트워크 오류"},
-    {"arabic", false, "الإعدادات أغنية الماس ابدأ اللعبة ١٢٣ ؟ ،"},
+    {"arabic", false,
+     "الإعدادات أغنية الماس ابدأ اللعبة ١٢٣ ؟ ، "
+     // the same word in the shaped forms a renderer without shaping substitutes
+     "ﺍﻟﻌﺮﺑﻴﺔ ﻻ ﻷ"},
 };
+
+void PrintTo(const Sample& s, std::ostream* os) { *os << s.language; }
 
 class FontSample : public Fonts, public ::testing::WithParamInterface<Sample> {};
 
@@ -141,13 +146,18 @@ INSTANTIATE_TEST_SUITE_P(Languages, FontSample, ::testing::ValuesIn(kSamples),
                              return std::string(info.param.language);
                          });
 
-// The string tables belong to the texts; whichever the asset tree holds are checked in full.
+// The string tables belong to the texts; every one in the asset tree or the committed sources is
+// checked in full.
 TEST_F(Fonts, EveryStringTableTextCanBeDrawn) {
-    const fs::path root = fs::path(kAssets) / "language";
-    if (!fs::is_directory(root)) GTEST_SKIP() << "no string tables in " << root;
-    for (const auto& dir : fs::directory_iterator(root)) {
-        const fs::path file = dir.path() / "strMap.xml";
-        if (!fs::is_regular_file(file)) continue;
+    std::vector<fs::path> tables;
+    for (const fs::path& root :
+         {fs::path(kAssets) / "language", fs::path(TF_SOURCE_DIR) / "assets" / "language"}) {
+        if (!fs::is_directory(root)) continue;
+        for (const auto& dir : fs::directory_iterator(root))
+            if (fs::is_regular_file(dir.path() / "strMap.xml")) tables.push_back(dir.path() / "strMap.xml");
+    }
+    if (tables.empty()) GTEST_SKIP() << "no string tables yet";
+    for (const fs::path& file : tables) {
         tinyxml2::XMLDocument doc;
         ASSERT_EQ(doc.LoadFile(file.string().c_str()), tinyxml2::XML_SUCCESS) << file;
         const tinyxml2::XMLElement* rootEl = doc.FirstChildElement("string");
