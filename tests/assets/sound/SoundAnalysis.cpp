@@ -150,7 +150,7 @@ double loudnessLufs(const Pcm& pcm, double startSeconds, double lengthSeconds) {
 
 PitchEstimate estimatePitch(const Pcm& pcm, double expectedHz) {
     // 0.74 s from just after the hammer's knock, in 0.34 Hz bins: fine enough for 30 cents at 27.5 Hz.
-    const Spectrum spec = spectrumOf(pcm, 0.08, 32768, 131072);
+    const Spectrum spectrum = spectrumOf(pcm, 0.08, 32768, 131072);
     const double nyquistUse = std::min(6000.0, 0.45 * pcm.rate);
     const int partials = std::clamp(int(nyquistUse / expectedHz), 1, 8);
     // Each partial is looked for within 4 % (about 70 cents) of where it belongs, so a sample a
@@ -158,7 +158,7 @@ PitchEstimate estimatePitch(const Pcm& pcm, double expectedHz) {
     std::vector<std::pair<double, double>> found;
     double loudest = -std::numeric_limits<double>::infinity();
     for (int n = 1; n <= partials; ++n) {
-        found.push_back(spec.peakNear(n * expectedHz, 0.04));
+        found.push_back(spectrum.peakNear(n * expectedHz, 0.04));
         loudest = std::max(loudest, found.back().second);
     }
     // The lowest strong partials give the fundamental: a string's stiffness drives the higher
@@ -178,10 +178,10 @@ PitchEstimate estimatePitch(const Pcm& pcm, double expectedHz) {
     int oddCount = 0, halfCount = 0;
     for (int n = 1; n <= partials; ++n) {
         if (n % 2 == 1) {
-            odd += spec.peakNear(n * est.hz, 0.02).second;
+            odd += spectrum.peakNear(n * est.hz, 0.02).second;
             ++oddCount;
         }
-        half += spec.peakNear((n - 0.5) * est.hz, 0.02).second;
+        half += spectrum.peakNear((n - 0.5) * est.hz, 0.02).second;
         ++halfCount;
     }
     est.contrastDb = odd / oddCount - half / halfCount;
