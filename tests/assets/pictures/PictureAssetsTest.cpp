@@ -1,7 +1,9 @@
 // Checks the built pictures: every name the game looks up exists, atlases are sound, scrambling round-trips.
 #include <gtest/gtest.h>
+#include <rapidjson/document.h>
 #include <tinyxml2.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -133,6 +135,17 @@ struct NinePatch {
     int x, y, w, h;
 };
 
+struct CharMap {
+    std::string file;
+    int w, h, count;
+};
+
+struct ArmatureUse {
+    std::string file;
+    std::string armature;
+    std::vector<std::string> movements;
+};
+
 struct Manifest {
     std::vector<std::string> atlases;      // loaded by the loading scene (and the language manager)
     std::vector<std::string> langAtlases;  // one per language folder, all with the same frames
@@ -140,7 +153,23 @@ struct Manifest {
     std::vector<std::string> frames;
     std::vector<std::string> langFrames;
     std::vector<NinePatch> ninePatches;
+    std::vector<CharMap> charMaps;
+    std::vector<std::string> particles;
+    std::vector<ArmatureUse> armatures;
 };
+
+// "a | b | c" -> {"a", "b", "c"}: armature and movement names may hold spaces.
+std::vector<std::string> splitBars(const std::string& text) {
+    std::vector<std::string> out;
+    size_t from = 0;
+    while (from <= text.size()) {
+        size_t bar = text.find(" | ", from);
+        if (bar == std::string::npos) bar = text.size();
+        out.push_back(text.substr(from, bar - from));
+        from = bar + 3;
+    }
+    return out;
+}
 
 Manifest loadManifest() {
     Manifest m;
@@ -160,6 +189,17 @@ Manifest loadManifest() {
             NinePatch n{name, 0, 0, 0, 0};
             ls >> n.x >> n.y >> n.w >> n.h;
             m.ninePatches.push_back(n);
+        }
+        if (kind == "charmap") {
+            CharMap c{name, 0, 0, 0};
+            ls >> c.w >> c.h >> c.count;
+            m.charMaps.push_back(c);
+        }
+        if (kind == "particle") m.particles.push_back(name);
+        if (kind == "armature") {
+            const auto parts = splitBars(line.substr(kind.size() + 1));
+            if (parts.size() >= 2)
+                m.armatures.push_back({parts[0], parts[1], {parts.begin() + 2, parts.end()}});
         }
     }
     return m;
@@ -215,26 +255,28 @@ TEST_F(PictureAssets, EveryNamedFrameIsInALoadedAtlas) {
         EXPECT_NE(findFrame(name), nullptr) << "no atlas holds " << name;
 }
 
-TEST_F(PictureAssets, AtlasFramesLieInsideTheirTexture) {
-    std::vector<const Atlas*> all;
-    for (const auto& a : s_atlases) all.push_back(&a);
-    for (const auto& a : s_langAtlases) all.push_back(&a);
-    for (const Atlas* a : all) {
-        SCOPED_TRACE(a->path);
-        ASSERT_TRUE(a->parsed) << "atlas missing or unreadable";
-        const fs::path tex = (kAssets / a->path).parent_path() / a->texture;
-        ASSERT_TRUE(fs::exists(tex)) << tex;
-        const Size s = fileSize(tex);
-        EXPECT_EQ(s.w, a->width);
-        EXPECT_EQ(s.h, a->height);
-        for (const auto& [name, f] : a->frames) {
-            EXPECT_TRUE(f.x >= 0 && f.y >= 0 && f.w > 0 && f.h > 0) << name;
-            EXPECT_LE(f.x + f.w, a->width) << name;
-            EXPECT_LE(f.y + f.h, a->height) << name;
-            EXPECT_GE(f.sourceW, f.w) << name;
-            EXPECT_GE(f.sourceH, f.h) << name;
-        }
+// The texture is readable and has the size the plist states; every frame lies inside it.
+void expectSoundAtlas(const Atlas& a) {
+    SCOPED_TRACE(a.path);
+    ASSERT_TRUE(a.parsed) << "atlas missing or unreadable";
+    const fs::path tex = (kAssets / a.path).parent_path() / a.texture;
+    ASSERT_TRUE(fs::exists(tex)) << tex;
+    const Size s = fileSize(tex);
+    EXPECT_EQ(s.w, a.width);
+    EXPECT_EQ(s.h, a.height);
+    EXPECT_FALSE(a.frames.empty());
+    for (const auto& [name, f] : a.frames) {
+        EXPECT_TRUE(f.x >= 0 && f.y >= 0 && f.w > 0 && f.h > 0) << name;
+        EXPECT_LE(f.x + f.w, a.width) << name;
+        EXPECT_LE(f.y + f.h, a.height) << name;
+        EXPECT_GE(f.sourceW, f.w) << name;
+        EXPECT_GE(f.sourceH, f.h) << name;
     }
+}
+
+TEST_F(PictureAssets, AtlasFramesLieInsideTheirTexture) {
+    for (const auto& a : s_atlases) expectSoundAtlas(a);
+    for (const auto& a : s_langAtlases) expectSoundAtlas(a);
 }
 
 TEST_F(PictureAssets, LanguageAtlasesHoldTheSameFrames) {
@@ -259,6 +301,143 @@ TEST_F(PictureAssets, NinePatchesAreLargerThanTheirInsets) {
         }
         EXPECT_GT(s.w, n.x + n.w) << n.name << " is " << s.w << " wide";
         EXPECT_GT(s.h, n.y + n.h) << n.name << " is " << s.h << " high";
+    }
+}
+
+// A label maps code c to cell c - first: the strip must be exactly as wide as its glyph cells.
+TEST_F(PictureAssets, CharacterMapsHaveTheirCellSize) {
+    ASSERT_FALSE(s_manifest.charMaps.empty());
+    for (const auto& c : s_manifest.charMaps) {
+        const Size s = fileSize(kAssets / c.file);
+        EXPECT_EQ(s.w, c.w * c.count) << c.file;
+        EXPECT_EQ(s.h, c.h) << c.file;
+    }
+}
+
+// The particle dictionary as the engine reads it: a flat plist dict of typed values.
+std::map<std::string, const tinyxml2::XMLElement*> plistDict(const tinyxml2::XMLDocument& doc) {
+    std::map<std::string, const tinyxml2::XMLElement*> out;
+    const auto* root = doc.FirstChildElement("plist");
+    const auto* dict = root ? root->FirstChildElement("dict") : nullptr;
+    for (const auto* k = dict ? dict->FirstChildElement("key") : nullptr; k; k = k->NextSiblingElement("key"))
+        if (k->GetText() && k->NextSiblingElement()) out[k->GetText()] = k->NextSiblingElement();
+    return out;
+}
+
+bool isNumber(const tinyxml2::XMLElement* e) {
+    return e && (std::string(e->Name()) == "real" || std::string(e->Name()) == "integer") && e->GetText();
+}
+
+TEST_F(PictureAssets, ParticleFilesAreCompleteAndTheirPicturesDecode) {
+    ASSERT_FALSE(s_manifest.particles.empty());
+    const char* numbers[] = {"maxParticles", "duration", "emissionRate", "life",      "lifeVar",
+                             "angle",        "angleVar", "speed",        "speedVar",  "gravityX",
+                             "gravityY",     "posVarX",  "posVarY",      "startSize", "endSize"};
+    const char* colours[] = {"startColor", "startColorVar", "endColor", "endColorVar"};
+    for (const auto& rel : s_manifest.particles) {
+        SCOPED_TRACE(rel);
+        tinyxml2::XMLDocument doc;
+        ASSERT_EQ(doc.LoadFile((kAssets / rel).string().c_str()), tinyxml2::XML_SUCCESS);
+        auto d = plistDict(doc);
+        ASSERT_TRUE(d["format"] && d["format"]->GetText());
+        EXPECT_STREQ(d["format"]->GetText(), "tunefrost-particle-1");
+        ASSERT_TRUE(d["texture"] && d["texture"]->GetText());
+        const fs::path tex = (kAssets / rel).parent_path() / d["texture"]->GetText();
+        EXPECT_GT(fileSize(tex).w, 0) << tex;
+        for (const char* key : numbers) EXPECT_TRUE(isNumber(d[key])) << key;
+        for (const char* key : colours) {
+            int channels = 0;
+            for (const auto* e = d[key] ? d[key]->FirstChildElement() : nullptr; e;
+                 e = e->NextSiblingElement()) {
+                const double v = e->DoubleText(-1);
+                EXPECT_TRUE(v >= 0 && v <= 1) << key << " channel " << channels;
+                channels++;
+            }
+            EXPECT_EQ(channels, 4) << key;
+        }
+        if (isNumber(d["maxParticles"])) {
+            const int n = d["maxParticles"]->IntText();
+            EXPECT_TRUE(n >= 1 && n <= 2000) << n;
+        }
+        if (isNumber(d["life"])) {
+            EXPECT_GT(d["life"]->DoubleText(), 0);
+        }
+        const std::string blend = d["blend"] && d["blend"]->GetText() ? d["blend"]->GetText() : "";
+        EXPECT_TRUE(blend == "additive" || blend == "normal") << blend;
+        const std::string mode =
+            d["positionType"] && d["positionType"]->GetText() ? d["positionType"]->GetText() : "";
+        EXPECT_TRUE(mode == "free" || mode == "grouped" || mode == "relative") << mode;
+    }
+}
+
+// An armature file's bones draw frames of its own atlases or of the per-language atlas (the praise words).
+TEST_F(PictureAssets, ArmaturesHoldTheMovementsTheGamePlays) {
+    ASSERT_FALSE(s_manifest.armatures.empty());
+    ASSERT_FALSE(s_langAtlases.empty());
+    const Atlas& language = s_langAtlases.front();
+    for (const auto& use : s_manifest.armatures) {
+        SCOPED_TRACE(use.file);
+        rapidjson::Document doc;
+        const std::string text = readFile(kAssets / use.file);
+        ASSERT_FALSE(doc.Parse(text.c_str()).HasParseError());
+        ASSERT_TRUE(doc.IsObject() && doc.HasMember("format") && doc["format"].IsString());
+        EXPECT_STREQ(doc["format"].GetString(), "tunefrost-armature-1");
+        std::vector<Atlas> atlases;
+        ASSERT_TRUE(doc.HasMember("atlases") && doc["atlases"].IsArray());
+        for (const auto& a : doc["atlases"].GetArray()) {
+            ASSERT_TRUE(a.IsString());
+            atlases.push_back(loadAtlas((fs::path(use.file).parent_path() / a.GetString()).string()));
+            expectSoundAtlas(atlases.back());
+        }
+        auto frameKnown = [&](const std::string& f) {
+            if (f.empty() || language.frames.count(f)) return true;
+            return std::any_of(atlases.begin(), atlases.end(),
+                               [&](const Atlas& a) { return a.frames.count(f) > 0; });
+        };
+        ASSERT_TRUE(doc.HasMember("armatures") && doc["armatures"].IsArray());
+        const rapidjson::Value* arm = nullptr;
+        for (const auto& a : doc["armatures"].GetArray())
+            if (a.IsObject() && a.HasMember("name") && a["name"].IsString() &&
+                use.armature == a["name"].GetString())
+                arm = &a;
+        ASSERT_NE(arm, nullptr) << "no armature " << use.armature;
+        ASSERT_TRUE((*arm)["width"].IsNumber() && (*arm)["height"].IsNumber());
+        std::map<std::string, std::string> parents;
+        for (const auto& b : (*arm)["bones"].GetArray()) {
+            ASSERT_TRUE(b["name"].IsString() && b["parent"].IsString() && b["frame"].IsString());
+            EXPECT_TRUE(frameKnown(b["frame"].GetString())) << "bone frame " << b["frame"].GetString();
+            parents[b["name"].GetString()] = b["parent"].GetString();
+        }
+        for (const auto& [bone, parent] : parents)
+            EXPECT_TRUE(parent.empty() || parents.count(parent)) << bone << " has no parent " << parent;
+        std::vector<std::string> movements;
+        for (const auto& m : (*arm)["movements"].GetArray()) {
+            ASSERT_TRUE(m["name"].IsString() && m["duration"].IsNumber() && m["loop"].IsBool());
+            const std::string name = m["name"].GetString();
+            movements.push_back(name);
+            const double duration = m["duration"].GetDouble();
+            EXPECT_GT(duration, 0) << name;
+            for (const auto& track : m["tracks"].GetObject()) {
+                const std::string bone = track.name.GetString();
+                EXPECT_EQ(parents.count(bone), 1u) << name << " keys unknown bone " << bone;
+                double last = -1;
+                for (const auto& k : track.value.GetArray()) {
+                    const double t = k["t"].GetDouble();
+                    EXPECT_TRUE(t >= last && t <= duration) << name << " / " << bone << " key at " << t;
+                    last = t;
+                    if (k.HasMember("frame")) {
+                        EXPECT_TRUE(k["frame"].IsString() && frameKnown(k["frame"].GetString()))
+                            << name << " / " << bone;
+                    }
+                }
+            }
+        }
+        for (const auto& wanted : use.movements)
+            EXPECT_NE(std::find(movements.begin(), movements.end(), wanted), movements.end())
+                << use.armature << " lacks movement " << wanted;
+        if (use.movements.empty()) {
+            EXPECT_FALSE(movements.empty()) << use.armature << " has no movement";
+        }
     }
 }
 

@@ -88,6 +88,8 @@ def build_group(group, assets, work, tools, key, percent):
             jpg_path = os.path.join(gdir, "%03d.jpg" % i) if p.fmt == "jpg" else None
             jobs.append((svg_path, png_path, jpg_path))
             shipped.append((p.name, jpg_path or png_path))
+    for rel, text in group.texts.items():
+        _write(os.path.join(assets, rel), text)
     sheet_svg = os.path.join(gdir, "contact.svg")
     _write(sheet_svg, contact_sheet(group.atlas or group.name, group.pictures))
     jobs.append((sheet_svg, os.path.join(work, "contact", group.name.replace("/", "_") + ".png"), None))

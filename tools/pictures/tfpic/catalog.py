@@ -1,6 +1,6 @@
-"""Every group the build makes: the atlases the loading scene loads by name and the loose files."""
+"""Every group the build makes: the atlases the loading scene loads by name, the loose files, particles, armatures."""
 from tfpic.picture import Group
-from tfpic.art import tiles, dialogs, language
+from tfpic.art import tiles, dialogs, language, hud, result, scenes, effects, misc
 
 
 def groups():
@@ -9,11 +9,26 @@ def groups():
               atlas="img/block.plist"),
         Group("block1", tiles.skin_tiles(["littlestara", "littlestarb", "xmas", "xmasnew"]) + tiles.special_tiles(),
               atlas="img/block1.plist"),
-        Group("fadeblock", tiles.skin_tiles(["fade0", "fade1", "fade2", "fade3"]), atlas="img/fadeblock.plist"),
+        Group("fadeblock", tiles.skin_tiles(["fade0", "fade1", "fade2", "fade3"]) + tiles.fade_outlines(),
+              atlas="img/fadeblock.plist"),
         Group("files_tiles", [tiles.xmas_start()]),
+        Group("game", hud.game_frames(), atlas="img/game.plist"),
         Group("game_2", dialogs.game2_frames(), atlas="img/game_2.plist"),
+        Group("gameover", result.gameover_frames(), atlas="img/gameover.plist"),
+        Group("home", misc.home_frames(), atlas="img/home.plist"),
+        Group("appwall", misc.appwall_frames(), atlas="img/appwall.plist"),
+        Group("first_song", [scenes.skip_arrow()], atlas="img/first_song.plist"),
+        Group("keyboar_tips", misc.keyboard_frames(), atlas="img/keyboar_tips.plist"),
         Group("files_dialogs", dialogs.files()),
+        Group("files_hud", hud.files()),
+        Group("files_result", result.files()),
+        Group("files_screens", scenes.files()),
+        Group("files_little_star", scenes.little_star_files()),
+        Group("files_fade", scenes.fade_files()),
+        Group("files_ads", misc.ads_files()),
     ]
+    g += effects.particle_groups()
+    g += effects.armature_groups()
     for folder in language.FOLDERS:
         g.append(Group("language_" + folder, language.frames(folder),
                        atlas="language/%s/multilanguage.plist" % folder))

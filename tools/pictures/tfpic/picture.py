@@ -26,12 +26,12 @@ class Picture:
 class Group:
     """A build unit: an atlas (plist + texture) or a set of loose files."""
 
-    def __init__(self, name, pictures, atlas=None):
+    def __init__(self, name, pictures, atlas=None, texts=None):
         self.name = name
         self.pictures = pictures
         self.atlas = atlas  # plist path under the asset root, or None for loose files
+        self.texts = texts or {}  # text files written beside the pictures: path under the asset root -> content
 
     def outputs(self):
-        if self.atlas:
-            return [self.atlas, self.atlas[:-len(".plist")] + ".png"]
-        return [p.name for p in self.pictures]
+        files = [self.atlas, self.atlas[:-len(".plist")] + ".png"] if self.atlas else [p.name for p in self.pictures]
+        return files + sorted(self.texts)

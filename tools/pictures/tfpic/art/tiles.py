@@ -284,3 +284,19 @@ def skin_tiles(skins):
 def special_tiles():
     return [press_top0(), gold_tile(), coin("block_gold_icon.png", 84), diamond_light(),
             gem("block_diamond_icon.png", 96), red_tile(), start_loading()] + [hand(k) for k in range(3)]
+
+
+def _neon_outline(name, w, h, inset, colour, ninepatch):
+    def draw(c):
+        x, y, rw, rh = inset, inset, w - 2 * inset, h - 2 * inset
+        c.rect(x - 14, y - 14, rw + 28, rh + 28, R + 14, fill="none", stroke=colour, stroke_width=20, opacity=0.18)
+        c.rect(x - 6, y - 6, rw + 12, rh + 12, R + 6, fill="none", stroke=colour, stroke_width=10, opacity=0.45)
+        c.rect(x, y, rw, rh, R, fill="none", stroke="#ffffff", stroke_width=4, opacity=0.9)
+    return Picture(name, w, h, draw, ninepatch=ninepatch)
+
+
+def fade_outlines():
+    """The neon rims of the fade-1 tiles, nine-patches stretched to the tile and to the rising press bar."""
+    accent = P.SKINS["fade1"]["accent"]
+    return [_neon_outline("block_fade1_outline.png", 236, 376, 28, accent, (70, 70, 95, 205)),
+            _neon_outline("block_fade1_press_outline.png", 300, 460, 60, accent, (80, 70, 141, 326))]

@@ -1,0 +1,493 @@
+"""Particle effects (plist + picture) and armatures (".ExportJson" + atlas), in the formats of assets/*.md."""
+import json
+import math
+import posixpath
+
+from tfpic.picture import Group, Picture
+from tfpic.svg import star_path
+from tfpic.art import palette as P
+from tfpic.art import common as C
+
+
+# ---- particle pictures: white or self-coloured, small, soft-edged ---------------------------------------------
+def _tex_spark(c, s):
+    c.circle(s / 2, s / 2, s / 2, fill=c.radial([(0, "#ffffff", 1), (0.35, "#ffffff", 0.7), (1, "#ffffff", 0)]))
+
+
+def _tex_star4(c, s):
+    _tex_spark(c, s)
+    c.path(star_path(s / 2, s / 2, s / 2, s * 0.09, points=4, rot=0), fill="#ffffff")
+
+
+def _tex_star5(c, s):
+    c.path(star_path(s / 2, s / 2 + s * 0.03, s * 0.46, s * 0.2), fill="#ffffff", stroke="#ffffff", stroke_width=s * 0.04,
+           stroke_linejoin="round")
+
+
+def _tex_heart(c, s):
+    c.path(C.heart_path(s / 2, s / 2 + s * 0.04, s * 0.9), fill="#ffffff")
+
+
+def _tex_coin(c, s):
+    C.coin(c, s / 2, s / 2, s / 2 - 2)
+
+
+def _tex_snow(c, s):
+    d = ""
+    for k in range(6):
+        a = math.radians(k * 60)
+        d += f"M{s / 2},{s / 2} L{s / 2 + s * 0.44 * math.cos(a):.1f},{s / 2 + s * 0.44 * math.sin(a):.1f} "
+    c.path(d, fill="none", stroke="#ffffff", stroke_width=s * 0.09, stroke_linecap="round")
+    c.circle(s / 2, s / 2, s * 0.12, fill="#ffffff")
+
+
+def _tex_ring(c, s):
+    c.circle(s / 2, s / 2, s * 0.4, fill="none", stroke="#ffffff", stroke_width=s * 0.1)
+
+
+def _tex_streak(c, s):
+    c.ellipse(s / 2, s / 2, s * 0.12, s / 2, fill=c.radial([(0, "#ffffff", 1), (1, "#ffffff", 0)]))
+
+
+TEXTURES = {"spark": _tex_spark, "star4": _tex_star4, "star5": _tex_star5, "heart": _tex_heart, "coin": _tex_coin,
+            "snow": _tex_snow, "ring": _tex_ring, "streak": _tex_streak}
+
+
+def rgba(hex_colour, a=1.0):
+    h = hex_colour.lstrip("#")
+    return [round(int(h[i:i + 2], 16) / 255, 3) for i in (0, 2, 4)] + [a]
+
+
+DEFAULTS = dict(maxParticles=60, duration=0.1, emissionRate=500, life=0.5, lifeVar=0.15, angle=90, angleVar=180,
+                speed=220, speedVar=60, gravityX=0, gravityY=0, radialAccel=0, radialAccelVar=0, tangentialAccel=0,
+                tangentialAccelVar=0, posVarX=0, posVarY=0, startSize=26, startSizeVar=8, endSize=4, endSizeVar=0,
+                startSpin=0, startSpinVar=0, endSpin=0, endSpinVar=0, startColor=rgba("#ffffff"),
+                startColorVar=[0, 0, 0, 0], endColor=rgba("#ffffff", 0), endColorVar=[0, 0, 0, 0], blend="additive",
+                positionType="free", autoRemove=True)
+
+
+def particle_plist(texture, **kw):
+    v = dict(DEFAULTS)
+    v.update(kw)
+    if v["duration"] < 0:
+        v["autoRemove"] = False
+    out = ['<?xml version="1.0" encoding="UTF-8"?>', '<plist version="1.0">', "<dict>",
+           "  <key>format</key><string>tunefrost-particle-1</string>",
+           "  <key>texture</key><string>%s</string>" % texture]
+    for k, x in v.items():
+        if isinstance(x, bool):
+            out.append("  <key>%s</key><%s/>" % (k, "true" if x else "false"))
+        elif isinstance(x, str):
+            out.append("  <key>%s</key><string>%s</string>" % (k, x))
+        elif isinstance(x, list):
+            out.append("  <key>%s</key><array>%s</array>" % (k, "".join("<real>%g</real>" % e for e in x)))
+        elif k == "maxParticles":
+            out.append("  <key>%s</key><integer>%d</integer>" % (k, x))
+        else:
+            out.append("  <key>%s</key><real>%g</real>" % (k, x))
+    return "\n".join(out + ["</dict>", "</plist>", ""])
+
+
+FADE_TILE = "img/special_song/fade/particle/tile/"
+FADE_BG = "img/special_song/fade/particle/bg/"
+LS_P = "img/special_song/little_star/particle/"
+GOLD_RGBA, FROST_RGBA = rgba(P.GOLD), rgba(P.FROST)
+
+# path without extension -> (texture kind, texture size, parameters)
+PARTICLES = {
+    "particle/tiles_press": ("spark", 32, dict(maxParticles=40, emissionRate=400, life=0.4, speed=260, gravityY=-200,
+                                                posVarX=50, posVarY=10, startSize=30, endSize=6)),
+    LS_P + "xxx_xs6": ("star4", 48, dict(maxParticles=24, emissionRate=240, life=0.6, speed=180, startSize=40,
+                                         endSize=8, startColor=rgba("#fff1a8"), startSpinVar=90, endSpin=180)),
+    LS_P + "xxx_xs7": ("star4", 48, dict(maxParticles=60, duration=-1, emissionRate=40, life=0.8, angle=90, angleVar=25,
+                                         speed=220, posVarX=40, startSize=36, endSize=6, startColor=rgba("#ffd1f2"),
+                                         positionType="grouped")),
+    "particle/qiangjinbi": ("coin", 44, dict(maxParticles=120, duration=2.5, emissionRate=45, life=3.2, angle=270,
+                                             angleVar=12, speed=380, speedVar=120, gravityY=-180, posVarX=380,
+                                             startSize=48, startSizeVar=12, endSize=-1, startSpinVar=180,
+                                             endSpinVar=360, endColor=rgba("#ffffff", 0.8), blend="normal")),
+    "particle/game_peform_bg": ("star4", 48, dict(maxParticles=50, duration=0.15, emissionRate=330, life=0.9,
+                                                  speed=320, speedVar=120, startSize=44, endSize=4,
+                                                  startColor=GOLD_RGBA, startColorVar=[0.2, 0.2, 0.3, 0])),
+    "particle/game/lizibeijing_0": ("snow", 32, dict(maxParticles=50, duration=-1, emissionRate=8, life=6, lifeVar=2,
+                                                     angle=270, angleVar=20, speed=60, speedVar=20, posVarX=380,
+                                                     posVarY=80, startSize=20, startSizeVar=10, endSize=-1,
+                                                     startSpinVar=180, endSpinVar=180,
+                                                     startColor=rgba("#ffffff", 0.8), endColor=rgba("#ffffff", 0))),
+    "particle/game/lizibeijing_1": ("star4", 40, dict(maxParticles=40, duration=-1, emissionRate=7, life=4, lifeVar=1.5,
+                                                      angleVar=180, speed=25, posVarX=340, posVarY=260, startSize=30,
+                                                      startSizeVar=14, endSize=2, startColor=FROST_RGBA)),
+    "particle/game/lizibeijing_2": ("spark", 32, dict(maxParticles=60, duration=-1, emissionRate=12, life=5, lifeVar=2,
+                                                      angle=90, angleVar=30, speed=50, speedVar=20, posVarX=360,
+                                                      posVarY=200, startSize=22, startSizeVar=10, endSize=4,
+                                                      startColor=rgba("#d98bff"), startColorVar=[0.2, 0.2, 0.2, 0])),
+    "particle/game/lizibeijing_3": ("star4", 40, dict(maxParticles=60, duration=-1, emissionRate=12, life=4,
+                                                      lifeVar=1.5, angleVar=180, speed=40, posVarX=360, posVarY=360,
+                                                      startSize=34, startSizeVar=14, endSize=2, startColor=GOLD_RGBA)),
+    "particle/home_bg_heart": ("heart", 40, dict(maxParticles=30, duration=-1, emissionRate=5, life=6, lifeVar=2,
+                                                 angle=90, angleVar=15, speed=70, speedVar=25, posVarX=300,
+                                                 posVarY=40, startSize=30, startSizeVar=12, endSize=-1,
+                                                 startSpinVar=20, startColor=rgba("#ff8fb0", 0.9),
+                                                 endColor=rgba("#ff4d7e", 0), blend="normal")),
+    "particle/star_flash": ("star5", 40, dict(maxParticles=30, duration=0.1, emissionRate=300, life=0.7, speed=240,
+                                              speedVar=80, gravityY=-260, startSize=32, endSize=6,
+                                              startColor=GOLD_RGBA, startSpinVar=180)),
+    LS_P + "xxx_qp2": ("ring", 40, dict(maxParticles=30, duration=-1, emissionRate=4, life=5, angle=90, angleVar=10,
+                                        speed=60, posVarX=360, startSize=30, startSizeVar=14, endSize=-1,
+                                        startColor=rgba("#c4e0ff", 0.6), blend="normal")),
+    LS_P + "xxx_qp1": ("ring", 40, dict(maxParticles=20, duration=-1, emissionRate=3, life=6, angle=90, angleVar=10,
+                                        speed=45, posVarX=360, startSize=40, startSizeVar=14, endSize=-1,
+                                        startColor=rgba("#ffd1f2", 0.5), blend="normal")),
+    LS_P + "xxx_xs1": ("star4", 40, dict(maxParticles=70, duration=-1, emissionRate=14, life=4, lifeVar=1.5,
+                                         angleVar=180, speed=8, posVarX=360, posVarY=640, startSize=30,
+                                         startSizeVar=16, endSize=2, startColor=rgba("#fff6d8"))),
+    LS_P + "xxx_cs": ("star5", 36, dict(maxParticles=40, duration=-1, emissionRate=8, life=3, lifeVar=1,
+                                        angle=90, angleVar=60, speed=90, posVarX=300, posVarY=40, startSize=26,
+                                        startSizeVar=10, endSize=4, startColor=rgba("#fff1a8"), startSpinVar=180,
+                                        endSpinVar=180)),
+    LS_P + "xxx_xs3": ("star4", 48, dict(maxParticles=90, duration=-1, emissionRate=20, life=4, lifeVar=1.5,
+                                         angleVar=180, speed=10, posVarX=360, posVarY=640, startSize=38,
+                                         startSizeVar=18, endSize=2, startColor=rgba("#ffd1f2"),
+                                         startColorVar=[0.1, 0.2, 0.1, 0])),
+    LS_P + "xxx_lh": ("spark", 32, dict(maxParticles=120, duration=0.08, emissionRate=1500, life=1.1, lifeVar=0.3,
+                                        speed=300, speedVar=40, gravityY=-160, startSize=18, endSize=4,
+                                        startColor=rgba("#ffd45e"), startColorVar=[0.3, 0.4, 0.5, 0])),
+    LS_P + "xxx1_bc_1_1": ("spark", 32, dict(maxParticles=60, duration=-1, emissionRate=14, life=3, angle=90,
+                                             angleVar=8, speed=70, posVarX=340, startSize=16, startSizeVar=8,
+                                             endSize=2, startColor=rgba("#ffe28a"), positionType="grouped")),
+    FADE_TILE + "changjing1_duankuai": ("spark", 32, dict(maxParticles=40, emissionRate=400, life=0.45, speed=240,
+                                                          posVarX=40, startSize=28, endSize=4,
+                                                          startColor=rgba("#d98bff"))),
+    FADE_TILE + "changjing1duankuailizi2": ("star4", 40, dict(maxParticles=20, emissionRate=200, life=0.7, speed=160,
+                                                              gravityY=-220, startSize=30, endSize=4,
+                                                              startColor=rgba("#ffffff"))),
+    FADE_TILE + "changjing1_changkuai": ("spark", 32, dict(maxParticles=60, duration=-1, emissionRate=60, life=0.6,
+                                                           angle=90, angleVar=30, speed=160, posVarX=60,
+                                                           startSize=26, endSize=4, startColor=rgba("#d98bff"),
+                                                           positionType="grouped")),
+    FADE_TILE + "changjing1_weiyan": ("streak", 32, dict(maxParticles=40, duration=-1, emissionRate=30, life=0.8,
+                                                         angle=270, angleVar=6, speed=120, posVarX=50,
+                                                         startSize=30, endSize=8, startColor=rgba("#b36bff", 0.9),
+                                                         positionType="grouped")),
+    FADE_TILE + "changjing2duankuai2": ("spark", 32, dict(maxParticles=40, emissionRate=400, life=0.5, speed=260,
+                                                          posVarX=50, posVarY=60, startSize=26, endSize=4,
+                                                          startColor=rgba("#5ef0ff"))),
+    FADE_TILE + "changjing2_changkuai": ("spark", 32, dict(maxParticles=60, duration=-1, emissionRate=60, life=0.6,
+                                                           angle=90, angleVar=30, speed=160, posVarX=60,
+                                                           startSize=26, endSize=4, startColor=rgba("#5ef0ff"),
+                                                           positionType="grouped")),
+    FADE_BG + "fade1_city_light": ("spark", 32, dict(maxParticles=60, duration=-1, emissionRate=10, life=5, angle=90,
+                                                     angleVar=10, speed=40, posVarX=360, posVarY=60, startSize=18,
+                                                     startSizeVar=10, endSize=2, startColor=rgba("#ff7ae6"),
+                                                     startColorVar=[0.3, 0.4, 0.2, 0])),
+    FADE_BG + "fade3_ray": ("streak", 48, dict(maxParticles=80, duration=-1, emissionRate=30, life=1.5, angleVar=180,
+                                               speed=420, speedVar=100, startSize=20, endSize=60,
+                                               startColor=rgba("#d98bff", 0.2), endColor=rgba("#ffffff", 0.9))),
+}
+
+
+# Effects whose picture is not named after the plist: the playing scene loads these pictures by their own names.
+TEXTURE_NAMES = {"particle/game/lizibeijing_%d" % k: "particle/game/game_bg_%d" % k for k in range(4)}
+
+
+def particle_groups():
+    out = []
+    for path, (kind, size, params) in sorted(PARTICLES.items()):
+        draw = TEXTURES[kind]
+        tex_path = TEXTURE_NAMES.get(path, path) + ".png"
+        tex = Picture(tex_path, size, size, lambda c, d=draw, s=size: d(c, s))
+        text = particle_plist(posixpath.basename(tex_path), **params)
+        out.append((tex, path + ".plist", text))
+    # one build unit per folder keeps the number of tool runs small
+    folders = {}
+    for tex, plist, text in out:
+        folders.setdefault(posixpath.dirname(plist), []).append((tex, plist, text))
+    return [Group("particles_" + folder.replace("/", "_"), [t for t, _, _ in items],
+                  texts={p: x for _, p, x in items}) for folder, items in sorted(folders.items())]
+
+
+# ---- armatures -------------------------------------------------------------------------------------------------
+def bone(name, frame, x, y, z=0, parent="", **kw):
+    b = {"name": name, "parent": parent, "frame": frame, "x": x, "y": y, "z": z}
+    b.update(kw)
+    return b
+
+
+def key(t, **kw):
+    k = {"t": round(t, 3)}
+    k.update(kw)
+    return k
+
+
+def movement(name, duration, tracks, loop=False):
+    return {"name": name, "duration": duration, "loop": loop, "tracks": tracks}
+
+
+def armature_file(atlas_plist, armatures):
+    doc = {"format": "tunefrost-armature-1", "atlases": [atlas_plist], "armatures": armatures}
+    return json.dumps(doc, indent=1) + "\n"
+
+
+def _glow(name, size, colour):
+    return Picture(name, size, size, lambda c: c.circle(size / 2, size / 2, size / 2,
+                                                        fill=c.radial([(0, "#ffffff", 1), (0.3, colour, 0.8),
+                                                                       (1, colour, 0)])))
+
+
+def _ring(name, size, colour, width=0.06):
+    def draw(c):
+        c.circle(size / 2, size / 2, size * 0.44, fill="none", stroke=colour, stroke_width=size * width * 2.2,
+                 opacity=0.35)
+        c.circle(size / 2, size / 2, size * 0.44, fill="none", stroke="#ffffff", stroke_width=size * width)
+    return Picture(name, size, size, draw)
+
+
+def _rays(name, size, colour):
+    def draw(c):
+        d = ""
+        r = size / 2
+        for k in range(12):
+            a0, a1 = math.radians(k * 30 - 6), math.radians(k * 30 + 6)
+            d += (f"M{r},{r} L{r + r * math.cos(a0):.1f},{r + r * math.sin(a0):.1f} "
+                  f"L{r + r * math.cos(a1):.1f},{r + r * math.sin(a1):.1f} Z ")
+        c.circle(r, r, r, fill=c.radial([(0, colour, 0.55), (1, colour, 0)]))
+        c.path(d, fill=c.radial([(0, "#ffffff", 0.9), (1, "#ffffff", 0)]))
+    return Picture(name, size, size, draw)
+
+
+def _spark(name, size, colour="#ffffff"):
+    def draw(c):
+        c.circle(size / 2, size / 2, size / 2, fill=c.radial([(0, colour, 0.7), (1, colour, 0)]))
+        c.path(star_path(size / 2, size / 2, size / 2, size * 0.08, points=4, rot=0), fill="#ffffff")
+    return Picture(name, size, size, draw)
+
+
+def armature_group(folder, file_name, atlas_name, pictures, armatures):
+    plist = posixpath.join(folder, atlas_name + ".plist")
+    text = armature_file(atlas_name + ".plist", armatures)
+    return Group("armature_" + atlas_name, pictures, atlas=plist, texts={posixpath.join(folder, file_name): text})
+
+
+def tap_glow():
+    """"dianjiguang": the looping glow under the tutorial hand, two rings breathing out of a soft light."""
+    f = "dianjiguang/"
+    pics = [_glow(f + "glow.png", 120, P.FROST), _ring(f + "ring.png", 140, P.FROST)]
+    bones = [bone("glow", f + "glow.png", 80, 80, 0, blend="additive"),
+             bone("ring1", f + "ring.png", 80, 80, 1, scaleX=0.3, scaleY=0.3),
+             bone("ring2", f + "ring.png", 80, 80, 2, scaleX=0.3, scaleY=0.3, opacity=0)]
+    ring = lambda t0: [key(t0, scaleX=0.3, scaleY=0.3, opacity=255, ease="out"),
+                       key(t0 + 0.7, scaleX=1.15, scaleY=1.15, opacity=0)]
+    tracks = {"glow": [key(0, scaleX=0.8, scaleY=0.8, opacity=160, ease="inOut"),
+                       key(0.5, scaleX=1.0, scaleY=1.0, opacity=255, ease="inOut"),
+                       key(1.0, scaleX=0.8, scaleY=0.8, opacity=160)],
+              "ring1": ring(0), "ring2": [key(0, opacity=0)] + ring(0.3)}
+    arm = {"name": "dianjiguang", "width": 160, "height": 160, "bones": bones,
+           "movements": [movement("Animation1", 1.0, tracks, loop=True)]}
+    return armature_group("animation/dianjiguang", "dianjiguang.ExportJson", "dianjiguang", pics, [arm])
+
+
+def _praise(name, words, colour):
+    """A praise banner: rays and sparks burst behind the word, which pops in, holds and floats away."""
+    f = name.replace(" ", "_") + "/"
+    pics = [_rays(f + "rays.png", 420, colour), _spark(f + "spark.png", 72)]
+    w, h = 600, 320
+    bones = [bone("rays", f + "rays.png", w / 2, h / 2, 0, opacity=0, blend="additive"),
+             bone("word", "", w / 2, h / 2, 3, opacity=0)]
+    sparks = [(-230, 60), (220, 80), (-160, -90), (190, -70), (0, 120)]
+    for k, (dx, dy) in enumerate(sparks):
+        bones.append(bone("spark%d" % k, f + "spark.png", w / 2, h / 2, 2, opacity=0, scaleX=0.2, scaleY=0.2,
+                          blend="additive"))
+    movements = []
+    for move, frame in words:
+        tracks = {
+            "rays": [key(0, opacity=0, scaleX=0.3, scaleY=0.3, rotation=0, ease="out"),
+                     key(0.25, opacity=255, scaleX=1.0, scaleY=1.0, rotation=30),
+                     key(0.9, opacity=200, rotation=70, ease="in"),
+                     key(1.3, opacity=0, scaleX=1.2, scaleY=1.2, rotation=90)],
+            "word": [key(0, frame=frame, scaleX=2.4, scaleY=2.4, opacity=0, ease="backOut"),
+                     key(0.22, scaleX=1.0, scaleY=1.0, opacity=255),
+                     key(0.95, y=h / 2, opacity=255, ease="in"),
+                     key(1.3, y=h / 2 + 50, opacity=0)]}
+        for k, (dx, dy) in enumerate(sparks):
+            t0 = 0.08 + 0.05 * k
+            tracks["spark%d" % k] = [key(0, opacity=0),
+                                     key(t0, x=w / 2, y=h / 2, opacity=255, scaleX=0.2, scaleY=0.2, ease="out"),
+                                     key(t0 + 0.6, x=w / 2 + dx, y=h / 2 + dy, opacity=0, scaleX=1.0, scaleY=1.0,
+                                         rotation=90)]
+        movements.append(movement(move, 1.3, tracks))
+    return pics, {"name": name, "width": w, "height": h, "bones": bones, "movements": movements}
+
+
+def praise_perfect():
+    pics, arm = _praise("perfect", [("good", "praise_good.png"), ("great", "praise_great.png"),
+                                    ("Excellent", "praise_excellent.png"), ("Crazy", "praise_crazy.png"),
+                                    ("perfect", "praise_perfect.png")], P.GOLD)
+    return armature_group("animation/perfect", "perfect.ExportJson", "perfect", pics, [arm])
+
+
+def praise_very_good():
+    pics, arm = _praise("very good", [("Amaizing", "praise_amazing.png"), ("Unbelievable", "praise_unbelievable.png"),
+                                      ("Bonus Time", "praise_bonus_time.png"),
+                                      ("Endless Mode", "praise_endless_mode.png")], P.VIOLET)
+    return armature_group("animation/amaizing", "very good.ExportJson", "very_good", pics, [arm])
+
+
+def over_star():
+    """"NewAnimation": a star or crown falls into its result slot with a flash, then stays lit."""
+    from tfpic.art import result
+    f = "overstar/"
+    star = result.slot_star(f + "star.png", True)
+    crown = result.slot_crown(f + "crown.png", True)
+    pics = [star, crown, _rays(f + "burst.png", 300, P.GOLD), _spark(f + "spark.png", 60)]
+    w = h = 300
+
+    def landing(frame):
+        return {"burst": [key(0, opacity=0, scaleX=0.2, scaleY=0.2), key(0.2, opacity=0, ease="out"),
+                          key(0.32, opacity=255, scaleX=1.0, scaleY=1.0, rotation=20, ease="in"),
+                          key(0.8, opacity=0, scaleX=1.3, scaleY=1.3, rotation=60)],
+                "icon": [key(0, frame=frame, scaleX=3.0, scaleY=3.0, opacity=0, rotation=-30, ease="in"),
+                         key(0.22, scaleX=0.9, scaleY=0.9, opacity=255, rotation=0, ease="backOut"),
+                         key(0.4, scaleX=1.0, scaleY=1.0)],
+                "spark": [key(0, opacity=0), key(0.22, opacity=255, scaleX=0.3, scaleY=0.3, rotation=0, ease="out"),
+                          key(0.7, opacity=0, scaleX=2.0, scaleY=2.0, rotation=90)]}
+    bones = [bone("burst", f + "burst.png", w / 2, h / 2, 0, opacity=0, blend="additive"),
+             bone("icon", f + "star.png", w / 2, h / 2, 1, opacity=0),
+             bone("spark", f + "spark.png", w / 2, h / 2, 2, opacity=0, blend="additive")]
+    arm = {"name": "NewAnimation", "width": w, "height": h, "bones": bones,
+           "movements": [movement("jiesunhuangguan", 0.8, landing(f + "crown.png")),
+                         movement("jiesunxingxing", 0.8, landing(f + "star.png"))]}
+    return armature_group("animation/overstar", "NewAnimation.ExportJson", "NewAnimation", pics, [arm])
+
+
+FADE_ANI = "img/special_song/fade/ani/"
+
+
+def _streak(name, w, h, colour):
+    def draw(c):
+        c.ellipse(w / 2, h / 2, w / 2, h / 2, fill=c.radial([(0, "#ffffff", 1), (0.4, colour, 0.8), (1, colour, 0)]))
+    return Picture(name, w, h, draw)
+
+
+def fade_intro():
+    """"keji1_1_2": the city comes up out of the dark while a light runs along its roofs."""
+    from tfpic.art import scenes
+    import random
+    f = "keji1/"
+
+    def city(c):
+        scenes._skyline(c, random.Random(51), 720, 700, False)
+    pics = [Picture(f + "city.png", 720, 700, city), _streak(f + "streak.png", 260, 36, "#d98bff"),
+            _glow(f + "glow.png", 200, "#d98bff")]
+    w, h = 720, 700
+    bones = [bone("city", f + "city.png", w / 2, h / 2, 0, opacity=0),
+             bone("glow", f + "glow.png", w / 2, 120, 1, opacity=0, blend="additive"),
+             bone("streak", f + "streak.png", -200, 420, 2, opacity=0, blend="additive")]
+    tracks = {"city": [key(0, y=h / 2 - 140, opacity=0, ease="out"), key(1.6, y=h / 2, opacity=255)],
+              "glow": [key(0, opacity=0, scaleX=0.5, scaleY=0.5, ease="inOut"), key(1.2, opacity=255, scaleX=3,
+                                                                                     scaleY=1.2),
+                       key(3.0, opacity=0, scaleX=4, scaleY=1.4)],
+              "streak": [key(0, x=-200, opacity=0), key(1.4, x=-200, opacity=255, ease="inOut"),
+                         key(2.8, x=w + 200, opacity=255), key(3.0, opacity=0)]}
+    arm = {"name": "keji1_1_2", "width": w, "height": h, "bones": bones,
+           "movements": [movement("chengjing1liuguang", 3.0, tracks)]}
+    return armature_group(FADE_ANI + "scene1", "keji1_1_2.ExportJson", "keji1_1_2", pics, [arm])
+
+
+def fade_light_run():
+    """"changjung1luguang": a streak of light that runs along the skyline, one pass per play."""
+    f = "liuguang/"
+    pics = [_streak(f + "streak.png", 300, 40, "#5ef0ff"), _spark(f + "spark.png", 64, "#5ef0ff")]
+    w, h = 720, 700
+    bones = [bone("streak", f + "streak.png", -200, 380, 0, opacity=0, blend="additive"),
+             bone("spark", f + "spark.png", -200, 380, 1, opacity=0, blend="additive")]
+    path = [key(0, x=-200, y=380, opacity=0, ease="out"), key(0.3, x=60, y=400, opacity=255),
+            key(1.2, x=420, y=330, opacity=255), key(1.8, x=w + 200, y=420, opacity=0)]
+    tracks = {"streak": path, "spark": [dict(k, rotation=k["t"] * 180) for k in path]}
+    arm = {"name": "changjung1luguang", "width": w, "height": h, "bones": bones,
+           "movements": [movement("chengjing1liuguang", 1.8, tracks)]}
+    return armature_group(FADE_ANI + "scene1_liuguang", "changjung1luguang.ExportJson", "changjung1luguang", pics,
+                          [arm])
+
+
+def fade_city_lights():
+    """"changjing1neibianse": beacons blinking on the coloured city's roofs, looping."""
+    f = "neibianse/"
+    pics = [_glow(f + "beacon_%d.png" % k, 72, col) for k, col in enumerate(["#d98bff", "#5ef0ff", "#ff7ae6"])]
+    w, h = 720, 700
+    spots = [(80, 420, 0), (210, 560, 1), (330, 470, 2), (470, 610, 0), (600, 500, 1), (680, 380, 2)]
+    bones = [bone("b%d" % k, f + "beacon_%d.png" % col, x, y, k, opacity=0, blend="additive")
+             for k, (x, y, col) in enumerate(spots)]
+    tracks = {}
+    for k in range(len(spots)):
+        t0 = 0.3 * k
+        tracks["b%d" % k] = [key(0, opacity=0), key(t0, opacity=0, ease="out"), key(t0 + 0.3, opacity=255, ease="in"),
+                             key(t0 + 0.9, opacity=0)]
+    arm = {"name": "changjing1neibianse", "width": w, "height": h, "bones": bones,
+           "movements": [movement("Animation1", 2.4, tracks, loop=True)]}
+    return armature_group(FADE_ANI + "scene1_city", "changjing1neibianse.ExportJson", "changjing1neibianse", pics,
+                          [arm])
+
+
+def fade_ball_pulse():
+    """"changjing2_donghua1": the stage-2 ball's breathing halo, looping."""
+    f = "donghua1/"
+    pics = [_glow(f + "halo.png", 200, "#5ef0ff"), _ring(f + "ring.png", 180, "#5ef0ff", 0.03)]
+    bones = [bone("halo", f + "halo.png", 120, 120, 0, blend="additive"), bone("ring", f + "ring.png", 120, 120, 1)]
+    tracks = {"halo": [key(0, scaleX=0.8, scaleY=0.8, opacity=150, ease="inOut"),
+                       key(0.8, scaleX=1.1, scaleY=1.1, opacity=255, ease="inOut"),
+                       key(1.6, scaleX=0.8, scaleY=0.8, opacity=150)],
+              "ring": [key(0, scaleX=0.5, scaleY=0.5, opacity=255, ease="out"), key(1.6, scaleX=1.3, scaleY=1.3, opacity=0)]}
+    arm = {"name": "changjing2_donghua1", "width": 240, "height": 240, "bones": bones,
+           "movements": [movement("Animation1", 1.6, tracks, loop=True)]}
+    return armature_group(FADE_ANI + "scene2_ball", "changjing2_donghua1.ExportJson", "changjing2_donghua1", pics,
+                          [arm])
+
+
+def fade_reveal():
+    """"changjing2_fade": neon sparks that draw a ring and burst, played once as the stage-2 picture is revealed."""
+    f = "fade_zi/"
+    pics = [_spark(f + "spark.png", 64, "#ff7ae6"), _ring(f + "ring.png", 240, "#ff7ae6", 0.025)]
+    w, h = 300, 300
+    bones = [bone("ring", f + "ring.png", w / 2, h / 2, 0, opacity=0, scaleX=0.2, scaleY=0.2)]
+    tracks = {"ring": [key(0, opacity=0, scaleX=0.2, scaleY=0.2, ease="out"), key(0.6, opacity=255, scaleX=1, scaleY=1),
+                       key(1.6, opacity=255, ease="in"), key(2.0, opacity=0, scaleX=1.4, scaleY=1.4)]}
+    for k in range(6):
+        a = math.radians(k * 60)
+        name = "s%d" % k
+        bones.append(bone(name, f + "spark.png", w / 2, h / 2, 1 + k, opacity=0, blend="additive"))
+        tracks[name] = [key(0, opacity=0), key(0.1 * k, x=w / 2, y=h / 2, opacity=255, ease="out"),
+                        key(0.1 * k + 0.6, x=w / 2 + 105 * math.cos(a), y=h / 2 + 105 * math.sin(a), opacity=255),
+                        key(2.0, opacity=0, rotation=180)]
+    arm = {"name": "changjing2_fade", "width": w, "height": h, "bones": bones,
+           "movements": [movement("fade_zi", 2.0, tracks)]}
+    return armature_group(FADE_ANI + "scene2_fade", "changjing2_fade.ExportJson", "changjing2_fade", pics, [arm])
+
+
+def fade_tile_burst():
+    """"changjing2duankuai2": a tapped fade-2 tile breaking into four neon shards."""
+    f = "duankuai2/"
+
+    def shard(c):
+        c.path("M4,4 L86,10 L70,150 L10,120 Z", fill=c.linear([(0, "#5ef0ff", 0.9), (1, "#12203d", 0.9)]),
+               stroke="#5ef0ff", stroke_width=3, stroke_linejoin="round")
+    pics = [Picture(f + "shard.png", 90, 156, shard), _glow(f + "flash.png", 200, "#5ef0ff")]
+    w, h = 180, 320
+    dirs = [(-120, 140, -40), (120, 160, 35), (-110, -150, -25), (130, -130, 50)]
+    bones = [bone("flash", f + "flash.png", w / 2, h / 2, 0, opacity=0, blend="additive")]
+    tracks = {"flash": [key(0, opacity=255, scaleX=0.6, scaleY=1.0, ease="out"),
+                        key(0.4, opacity=0, scaleX=1.6, scaleY=2.2)]}
+    for k, (dx, dy, rot) in enumerate(dirs):
+        x0, y0 = w / 2 + (45 if dx > 0 else -45), h / 2 + (78 if dy > 0 else -78)
+        bones.append(bone("shard%d" % k, f + "shard.png", x0, y0, 1 + k, scaleX=1 if dx > 0 else -1,
+                          scaleY=1 if dy > 0 else -1))
+        tracks["shard%d" % k] = [key(0, x=x0, y=y0, rotation=0, opacity=255, ease="out"),
+                                 key(0.5, x=x0 + dx, y=y0 + dy, rotation=rot, opacity=0)]
+    arm = {"name": "changjing2duankuai2", "width": w, "height": h, "bones": bones,
+           "movements": [movement("changjing 2duankuai", 0.5, tracks)]}
+    return armature_group(FADE_ANI + "fade2_short_1", "changjing2duankuai2.ExportJson", "changjing2duankuai2", pics,
+                          [arm])
+
+
+def armature_groups():
+    return [tap_glow(), praise_perfect(), praise_very_good(), over_star(), fade_intro(), fade_light_run(),
+            fade_city_lights(), fade_ball_pulse(), fade_reveal(), fade_tile_burst()]

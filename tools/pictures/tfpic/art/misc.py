@@ -1,0 +1,139 @@
+"""Song covers, notice dots, house-ad pieces, the app-wall animation and the keyboard key tips."""
+import math
+
+from tfpic.picture import Picture
+from tfpic.svg import lighten, darken, star_path
+from tfpic.art import palette as P
+from tfpic.art import common as C
+
+# Song covers by icon type 0-5: each a colour and a motif.
+COVERS = [("#3a8dff", "note"), ("#ff4d7e", "heart"), ("#9b6bff", "star"), ("#35d07f", "snow"),
+          ("#ffc53d", "crown"), ("#4fdcf0", "wave")]
+COVER = 128
+
+
+def _motif(c, kind, cx, cy, s, fill):
+    if kind == "note":
+        C.note_glyph(c, cx, cy, s)
+    elif kind == "heart":
+        c.path(C.heart_path(cx, cy + s * 0.05, s), fill=fill)
+    elif kind == "star":
+        c.path(star_path(cx, cy, s * 0.5, s * 0.22), fill=fill, stroke=fill, stroke_width=s * 0.05,
+               stroke_linejoin="round")
+    elif kind == "snow":
+        d = ""
+        for k in range(6):
+            a = math.radians(k * 60 - 90)
+            d += f"M{cx},{cy} L{cx + s * 0.48 * math.cos(a):.1f},{cy + s * 0.48 * math.sin(a):.1f} "
+        c.path(d, fill="none", stroke=fill, stroke_width=s * 0.1, stroke_linecap="round")
+    elif kind == "crown":
+        C.crown(c, cx, cy, s * 0.9, s * 0.7, fill=fill, gems=False)
+    else:
+        c.path(f"M{cx - s * 0.5},{cy} Q{cx - s * 0.25},{cy - s * 0.35} {cx},{cy} T{cx + s * 0.5},{cy}", fill="none",
+               stroke=fill, stroke_width=s * 0.12, stroke_linecap="round")
+
+
+def cover(k, locked):
+    colour, kind = COVERS[k]
+
+    def draw(c):
+        s = COVER
+        body = colour if not locked else "#4a5275"
+        c.rect(2, 4, s - 4, s - 4, 24, fill=darken(body, 0.4))
+        c.rect(2, 2, s - 4, s - 6, 24, fill=c.linear([(0, lighten(body, 0.25)), (1, darken(body, 0.15))]))
+        c.circle(s * 0.3, s * 0.28, s * 0.42, fill=c.radial([(0, "#ffffff", 0.3), (1, "#ffffff", 0)]))
+        _motif(c, kind, s / 2, s / 2, s * 0.5, "#ffffff" if not locked else "#7d86ab")
+        if locked:
+            c.circle(s - 30, s - 30, 22, fill=P.NIGHT, stroke="#ffffff", stroke_width=3)
+            C.lock(c, s - 30, s - 29, 26)
+    name = "song_icon/song_icon_%d%s.png" % (k, "_lock" if locked else "")
+    return Picture(name, COVER, COVER, draw)
+
+
+def notify_dot():
+    def draw(c):
+        c.circle(14, 14, 12, fill=P.ROSE, stroke="#ffffff", stroke_width=3)
+    return Picture("notify_dot.png", 28, 28, draw)
+
+
+def home_frames():
+    return [cover(k, lk) for k in range(len(COVERS)) for lk in (False, True)] + [notify_dot()]
+
+
+# ---- the app wall: a looping badge animation, one frame per picture ------------------------------------------
+APPWALL_FRAMES = 30
+
+
+def appwall_frame(i):
+    t = i / APPWALL_FRAMES
+
+    def draw(c):
+        s = 120
+        c.rect(6, 8, s - 12, s - 12, 26, fill="#000000", opacity=0.3)
+        c.rect(6, 4, s - 12, s - 12, 26, fill=c.linear([(0, "#ffb86b"), (1, P.ROSE)]))
+        a = t * 360
+        c.path(star_path(s / 2, s / 2 - 2, 34, 15, rot=-90 + a / 5), fill="#ffffff")
+        x = -40 + t * 200
+        c.path(f"M{x},4 L{x + 24},4 L{x - 16},{s - 8} L{x - 40},{s - 8} Z", fill="#ffffff", opacity=0.35)
+        sc = 1 + 0.08 * math.sin(t * 2 * math.pi)
+        c.circle(s - 24, 22, 11 * sc, fill=P.GOLD, stroke="#ffffff", stroke_width=2)
+    return Picture("appwall1/AD_%05d.png" % i, 120, 120, draw)
+
+
+def appwall_frames():
+    return [appwall_frame(i) for i in range(APPWALL_FRAMES)]
+
+
+# ---- house-ad decorations and buttons ------------------------------------------------------------------------
+def ads_files():
+    def corner(c):
+        c.path("M0,0 H90 Q40,10 0,70 Z", fill="#ffffff", opacity=0.9)
+        C.star(c, 24, 22, 10, fill=P.GOLD)
+
+    def corner2(c):
+        c.path("M90,70 H0 Q50,60 90,0 Z", fill="#ffffff", opacity=0.9)
+        C.star(c, 66, 48, 10, fill=P.ROSE)
+
+    def burst(c):
+        c.circle(60, 60, 58, fill=c.radial([(0, "#ffffff", 0.9), (1, "#ffffff", 0)]))
+
+    def sweep(c):
+        c.rect(0, 0, 200, 10, 5, fill=c.linear([(0, "#ffffff", 0), (0.5, "#ffffff", 1), (1, "#ffffff", 0)], x2=1, y2=0))
+
+    def spark(c):
+        c.path(star_path(40, 40, 38, 6, points=4, rot=0), fill="#ffffff")
+        c.circle(40, 40, 12, fill="#ffffff")
+
+    def close(c):
+        C.close_button(c, 30, 28, 25, colour="#5b6590")
+
+    def open_btn(c):
+        C.pill(c, 0, 0, 300, 96, P.GREEN)
+        C.play_triangle(c, 150, 42, 40)
+
+    return [Picture("img/ads/banner/guanggao_1_2.png", 90, 70, corner),
+            Picture("img/ads/banner/guanggao_2_1.png", 120, 120, burst),
+            Picture("img/ads/banner/guanggao_2_3.png", 200, 10, sweep),
+            Picture("img/ads/banner/guanggao_3_1.png", 90, 70, corner2),
+            Picture("img/ads/banner/guanggao_4.png", 80, 80, spark),
+            Picture("img/ads/full/close.png", 60, 60, close),
+            Picture("img/ads/full/open.png", 300, 96, open_btn)]
+
+
+# ---- keyboard play: a key cap per column, up and down ---------------------------------------------------------
+KEYS = "DFJK"
+
+
+def key_tip(i, down):
+    def draw(c):
+        y = 10 if down else 0
+        if not down:
+            c.rect(6, 16, 108, 104, 18, fill=darken(P.INK, 0.4))
+        c.rect(6, 6 + y, 108, 104, 18, fill=c.linear([(0, "#3a4580"), (1, P.INK)]) if not down else P.FROST_DEEP)
+        c.rect(6, 6 + y, 108, 104, 18, fill="none", stroke=P.FROST, stroke_width=3, opacity=0.7)
+        c.text(60, 58 + y, KEYS[i - 1], 56, fill="#ffffff")
+    return Picture("key_tip_%d%s.png" % (i, "_down" if down else ""), 120, 130, draw)
+
+
+def keyboard_frames():
+    return [key_tip(i, d) for i in range(1, 5) for d in (False, True)]
