@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: setup configure build run test fuzz format-check clean
+.PHONY: setup configure build run test fuzz asan format-check clean
 
 setup:
 	./setup.sh
@@ -22,6 +22,13 @@ test: build
 	./tools/format_check.sh
 	cd $(BUILD) && ctest --output-on-failure --timeout 600 -j $(JOBS)
 	if [ "$$CI" = "true" ]; then $(MAKE) --no-print-directory fuzz; fi
+	if [ "$$CI" = "true" ]; then $(MAKE) --no-print-directory asan; fi
+
+# The engine core suite under AddressSanitizer and UndefinedBehaviorSanitizer, in its own build.
+asan: setup
+	cmake -S . -B $(BUILD)-asan -DCMAKE_BUILD_TYPE=Debug -DTF_ASAN=ON $(CMAKE_FLAGS)
+	cmake --build $(BUILD)-asan -j $(JOBS) --target test_engine_core
+	cd $(BUILD)-asan && ctest -R '^test_engine_core$$' --output-on-failure
 
 # The libFuzzer targets in their own clang build, each run briefly.
 fuzz: setup
@@ -30,4 +37,4 @@ fuzz: setup
 	cd $(BUILD)-fuzz && ctest -L fuzz --output-on-failure -j $(JOBS)
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-fuzz
+	rm -rf $(BUILD) $(BUILD)-fuzz $(BUILD)-asan
