@@ -1,4 +1,5 @@
-// GameThreadQueue tests: posts from other threads run on the draining thread at the next drain, in order.
+// GameThreadQueue tests: posts from other threads run on the draining thread at the next drain, in order,
+// and the director drains the queue first in every frame.
 #include "engine/platform/GameThreadQueue.h"
 
 #include <gtest/gtest.h>
@@ -7,7 +8,14 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/Director.h"
+#include "engine/nodes/Scene.h"
+#include "engine/testing/TestHarness.h"
+
+using tf::Director;
 using tf::GameThreadQueue;
+using tf::Scene;
+using tf::TestHarness;
 
 namespace {
 
@@ -71,6 +79,38 @@ TEST_F(GameThreadQueueTest, ManyProducersEachKeepTheirOwnOrder) {
         ASSERT_EQ(seen[t].size(), static_cast<std::size_t>(kPosts));
         for (int i = 0; i < kPosts; ++i) EXPECT_EQ(seen[t][i], i);
     }
+}
+
+TEST_F(GameThreadQueueTest, TheNextFrameRunsHostPostsBeforeTimersAndSceneChanges) {
+    TestHarness h;
+    Scene* first = Scene::create();
+    first->setName("first");
+    h.runScene(first);
+
+    std::vector<std::string> ran;
+    first->scheduleOnce([&](float) { ran.push_back("timer"); }, 0.0f, "timer");
+    std::thread host([&] {
+        queue->post([&] { ran.push_back("report 1"); });
+        queue->post([&] { ran.push_back("report 2"); });
+    });
+    host.join();
+    EXPECT_TRUE(ran.empty());
+    h.step(1);
+    EXPECT_EQ(ran, (std::vector<std::string>{"report 1", "report 2", "timer"}));
+
+    // A scene change asked for by a report is applied in the same frame.
+    std::thread again([&] {
+        queue->post([] {
+            Scene* next = Scene::create();
+            next->setName("next");
+            Director::getInstance()->replaceScene(next);
+        });
+    });
+    again.join();
+    h.step(1);
+    ASSERT_NE(h.runningScene(), nullptr);
+    EXPECT_EQ(h.runningScene()->getName(), "next");
+    h.director()->reset();
 }
 
 }  // namespace
