@@ -79,6 +79,14 @@ bool intArray(const Value& object, const char* name, size_t least, int lo, int h
     return true;
 }
 
+// A list holding between `least` and `most` entries.
+void countBetween(const Value& list, rapidjson::SizeType least, rapidjson::SizeType most,
+                  const std::string& what, Problems& problems) {
+    if (list.Size() < least || list.Size() > most)
+        problems.push_back(what + " has " + std::to_string(list.Size()) + " entries, not " +
+                           std::to_string(least) + " to " + std::to_string(most));
+}
+
 std::u32string decodeUtf8(const std::string& s) {
     std::u32string out;
     for (size_t i = 0; i < s.size();) {
@@ -294,8 +302,7 @@ Problems checkInit(const rapidjson::Document& doc) {
 Problems checkLevels(const rapidjson::Document& doc) {
     if (!doc.IsArray()) return {"root is not an array"};
     Problems p;
-    if (doc.Size() < 20 || doc.Size() > 99)
-        p.push_back("the level list has " + std::to_string(doc.Size()) + " levels, not 20 to 99");
+    countBetween(doc, 20, 99, "the level list", p);
     int previous = 0;
     for (rapidjson::SizeType i = 0; i < doc.Size(); ++i) {
         const Value& e = doc[i];
@@ -326,7 +333,7 @@ Problems checkMedals(const rapidjson::Document& doc) {
     const Value* list = member(doc, "medal_list");
     if (!list || !list->IsArray()) return {"\"medal_list\" is missing or not an array"};
     Problems p;
-    if (list->Size() != 9) p.push_back("there are " + std::to_string(list->Size()) + " medals, not 9");
+    countBetween(*list, 9, 9, "the medal list", p);
     std::set<int> ids;
     for (rapidjson::SizeType i = 0; i < list->Size(); ++i) {
         const Value& e = (*list)[i];
@@ -354,8 +361,7 @@ Problems checkMedals(const rapidjson::Document& doc) {
 Problems checkThemes(const rapidjson::Document& doc) {
     if (!doc.IsArray()) return {"root is not an array"};
     Problems p;
-    if (doc.Size() == 0 || doc.Size() > 15)
-        p.push_back("the theme list has " + std::to_string(doc.Size()) + " themes, not 1 to 15");
+    countBetween(doc, 1, 15, "the theme list", p);
     std::set<std::string> seen;
     for (rapidjson::SizeType i = 0; i < doc.Size(); ++i) {
         const Value& e = doc[i];
@@ -420,8 +426,7 @@ Problems checkPlayers(const rapidjson::Document& doc) {
     const Value* list = member(doc, "player_list");
     if (!list || !list->IsArray()) return {"\"player_list\" is missing or not an array"};
     Problems p;
-    if (list->Size() == 0 || list->Size() > 500)
-        p.push_back("there are " + std::to_string(list->Size()) + " opponents, not 1 to 500");
+    countBetween(*list, 1, 500, "the opponent list", p);
     std::set<std::string> names;
     for (rapidjson::SizeType i = 0; i < list->Size(); ++i) {
         const Value& e = (*list)[i];
@@ -461,8 +466,7 @@ Problems checkAds(const rapidjson::Document& doc) {
 Problems checkLanguageList(const rapidjson::Document& doc) {
     if (!doc.IsArray()) return {"root is not an array"};
     Problems p;
-    if (doc.Size() == 0 || doc.Size() > 23)
-        p.push_back("the language list has " + std::to_string(doc.Size()) + " entries, not 1 to 23");
+    countBetween(doc, 1, 23, "the language list", p);
     std::set<std::string> seen;
     for (rapidjson::SizeType i = 0; i < doc.Size(); ++i) {
         const std::string where = "language entry " + std::to_string(i);

@@ -113,6 +113,7 @@ TEST(DataTables, ChecksNameTheFault) {
         {tables::checkInit, "[]", "root is not an object"},
         // levels: an array, experience as integers, bonuses rising
         {tables::checkLevels, "{\"levels\":[]}", "not an array"},
+        {tables::checkLevels, "[]", "has 0 entries, not 20 to 99"},
         {tables::checkLevels,
          "[{\"upgrade_xp\":\"100\",\"max_xp\":1,\"star1_xp\":1,\"star2_xp\":2,\"star3_xp\":3,\"score_xp\":1}"
          "]",
@@ -127,6 +128,7 @@ TEST(DataTables, ChecksNameTheFault) {
         {tables::checkMedals, "{\"medal_list\":[{\"id\":1,\"nameEN\":\"\"}]}",
          "\"nameEN\" is missing, empty"},
         {tables::checkMedals, "{\"list\":[]}", "\"medal_list\" is missing"},
+        {tables::checkMedals, "{\"medal_list\":[]}", "has 0 entries, not 9 to 9"},
         // themes: exact names, colours as three channels, the themes the game switches to, a price when
         // locked
         {tables::checkThemes, "[" TF_THEMES_NEEDED "," TF_THEME("Pink", "") "]", "not a theme name"},
