@@ -95,6 +95,7 @@ private:
     void startBackgroundTimer();
     void stopAllTimers();
     void resetListenTiming();
+    void clearListenAccompaniment();
     bool soundIsOn() const;
     int64_t nowMillisOfDay() const;
 
