@@ -3,8 +3,11 @@
 #include <string>
 
 #include "data/GCCsvHelper.h"
+#include "engine/base/Log.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const bool quiet = (tf::setLogSink([](tf::LogLevel, const std::string&) {}), true);
+    (void)quiet;
     GCCsvHelper csv;
     csv.resolveText(std::string(reinterpret_cast<const char*>(data), size));
     size_t total = 0;
