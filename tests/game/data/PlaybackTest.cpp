@@ -254,10 +254,10 @@ TEST_F(Playback, EffectsAndMusicReachTheSoundEngine) {
 }
 
 TEST_F(Playback, ListenModePlaysTheSongByItselfAndReportsTheEnd) {
-    // Tempo 120 and base beats 16: a quarter-beat note of 16 units lasts 0.5 s.
+    // Tempo 120 and base beats 16: a note of 16 units (K) lasts 0.5 s.
     m_assets.write("data/song_list.csv",
                    std::string(tftest::kCatalogueHeader) + tftest::catalogueRow(1, 5, "five.json", "120"));
-    m_assets.write("song/five.json", tftest::songJson(16, "c1[L],e1[L]", ""));
+    m_assets.write("song/five.json", tftest::songJson(16, "c1[K],e1[K]", ""));
     m_songs = m_assets.manager();
     std::vector<std::string> notices;
     observe("listen", notices);
@@ -280,7 +280,7 @@ TEST_F(Playback, ListenAccompanimentFollowsItsOwnTimes) {
     m_assets.write("data/song_list.csv",
                    std::string(tftest::kCatalogueHeader) + tftest::catalogueRow(1, 5, "five.json", "120"));
     // One main note of 0.5 s over two accompaniment notes of 0.25 s.
-    m_assets.write("song/five.json", tftest::songJson(16, "c2[L]", "c[M],g[M]"));
+    m_assets.write("song/five.json", tftest::songJson(16, "c2[K]", "c[L],g[L]"));
     m_songs = m_assets.manager();
     m_songs->playSong(5);
     step(1);
