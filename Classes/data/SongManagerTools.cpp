@@ -106,12 +106,14 @@ void SongManager::calculateTilesSpeed() {
         TF_LOGI("Song[Index:%d, Name:%s] Tiles:%d, Score:%d, PlayTime:%f, BlockSpeed:%f", song->getIndex(),
                 song->getFileName().c_str(), tiles, score, playTime, song->getBlockSpeed());
     }
-    std::string text = "index,id,name,lock_type,unlock_val,tiles,max_score,bpm,icon\n";
+    // Every catalogue column, so the sheet can be read back as "data/song_list.csv".
+    std::string text = "index,id,name,lock_type,unlock_val,tiles,max_score,bpm,icon,hard,mall,new\n";
     for (int i = 0; i < m_SongCount; ++i) {
         SongModel* s = m_songs[i];
-        text += tf::formatString("%d,%d,%s,%d,%d,%d,%d,%.1f,%d,%d\n", s->getIndex(), s->getID(),
+        text += tf::formatString("%d,%d,%s,%d,%d,%d,%d,%.1f,%d,%d,%d,%d\n", s->getIndex(), s->getID(),
                                  s->getFileName().c_str(), static_cast<int>(s->getUnlockType()), s->getUnlockVal(),
-                                 s->getTilesNum(), s->getFullScore(), s->getBPM(), s->getIconType(), s->getHardType());
+                                 s->getTilesNum(), s->getFullScore(), s->getBPM(), s->getIconType(), s->getHardType(),
+                                 s->getMall(), s->getNewSong() ? 1 : 0);
     }
     if (writeOutput("song_list.csv", text)) TF_LOGI("Song info print into song_list.csv successfully!");
 }
