@@ -5,7 +5,7 @@
 #include <vector>
 
 class GCCsvHelper {
-public:
+  public:
     GCCsvHelper();
 
     // Forgets any earlier file, then reads the asset at path. False when it cannot be found or read.
@@ -25,7 +25,7 @@ public:
     size_t getFieldWithQuoted(const std::string& line, size_t index, std::string& field) const;
     size_t getFieldNoQuoted(const std::string& line, size_t index, std::string& field) const;
 
-private:
+  private:
     std::string m_separators;
     std::vector<std::vector<std::string>> m_rows;
     int m_columnCount = 0;

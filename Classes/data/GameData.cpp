@@ -15,7 +15,9 @@ GameData* GameData::getInstance() {
 
 void GameData::destroyInstance() { tf::safeRelease(s_gameData); }
 
-GameData::GameData() { m_isVoiceEnable = tf::UserDefault::getInstance()->getBoolForKey(kVoiceEnableKey, true); }
+GameData::GameData() {
+    m_isVoiceEnable = tf::UserDefault::getInstance()->getBoolForKey(kVoiceEnableKey, true);
+}
 
 void GameData::setIsVoiceEnable(bool value) {
     m_isVoiceEnable = value;

@@ -4,7 +4,7 @@
 #include "engine/base/Ref.h"
 
 class GameData : public tf::Ref {
-public:
+  public:
     static GameData* getInstance();
     static void destroyInstance();
 
@@ -18,7 +18,7 @@ public:
     virtual float getBlockUnitHeight() const { return m_blockUnitHeight; }
     virtual void setBlockUnitHeight(float value) { m_blockUnitHeight = value; }
 
-private:
+  private:
     GameData();
     bool m_isVoiceEnable = true;
     float m_blockUnitWidth = 0.0f;

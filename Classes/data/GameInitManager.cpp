@@ -49,7 +49,8 @@ std::vector<int> readList(const rapidjson::Value& root, const char* key, int cou
             ++given;
         }
     }
-    if (given < count) TF_LOGW("%s: \"%s\" has %d of %d entries; the rest are 0", kInitFile, key, given, count);
+    if (given < count)
+        TF_LOGW("%s: \"%s\" has %d of %d entries; the rest are 0", kInitFile, key, given, count);
     return list;
 }
 }  // namespace

@@ -7,7 +7,7 @@
 #include "frame/Property.h"
 
 class GameInitManager : public tf::Ref {
-public:
+  public:
     static GameInitManager* getInstance();
     // Reads the constants again from the asset (tests and a restart of the data layer).
     void reload();
@@ -35,14 +35,14 @@ public:
     TF_PROPERTY(int, DiamondForWinBattle, 0)
     TF_PROPERTY(int, ScoreForWinBattle, 0)
 
-public:
+  public:
     // Diamonds asked for the n-th relive (n from 0); ReviveMAXTimes entries, zero-filled.
     std::vector<int> m_reviveDiamondCost;
     // Reward kind and amount of each lottery cell; LotteryRewardCount entries, zero-filled.
     std::vector<int> m_lotteryRewardType;
     std::vector<int> m_lotteryRewardVal;
 
-private:
+  private:
     GameInitManager();
     void resetValues();
 };

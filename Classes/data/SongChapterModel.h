@@ -10,7 +10,7 @@ class SongModel;
 class SongPeriodModel;
 
 class SongChapterModel : public tf::Ref {
-public:
+  public:
     SongChapterModel() = default;
     // Releases the periods it owns.
     ~SongChapterModel() override;
@@ -27,6 +27,6 @@ public:
     TF_PROPERTY(int, CurPeriodIndex, 0)
     TF_PROPERTY(SongModel*, Song, nullptr)
 
-private:
+  private:
     std::vector<SongPeriodModel*> m_periods;
 };

@@ -116,7 +116,8 @@ void SongManager::readCatalogue() {
             continue;
         }
         if (m_SongCount >= kMaxSongs) {
-            TF_LOGW("data/song_list.csv: more than %d songs; the rows from %u on are left out", kMaxSongs, row);
+            TF_LOGW("data/song_list.csv: more than %d songs; the rows from %u on are left out", kMaxSongs,
+                    row);
             break;
         }
         auto* song = new SongModel();
@@ -344,7 +345,8 @@ SongNoteModel* SongManager::sequence(std::vector<SongNoteModel*>& accompaniment,
     if (!main) return nullptr;
 
     int span = main->getNoteBeats();
-    if (mergeNote && main->getTileLength() < 1.0f && period->getCurMainIndex() < period->getMainLength() - 1) {
+    if (mergeNote && main->getTileLength() < 1.0f &&
+        period->getCurMainIndex() < period->getMainLength() - 1) {
         SongNoteModel* following = period->getMainNote(period->getCurMainIndex() + 1);
         if (following && following->getTileLength() < 1.0f) {
             mergeNote->copyAllFrom(*following);

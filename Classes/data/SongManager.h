@@ -14,7 +14,7 @@ class SongNoteModel;
 class SoundWaitingForPlay;
 
 class SongManager : public tf::Ref {
-public:
+  public:
     static constexpr int kMaxSongs = 300;
 
     static SongManager* getInstance();
@@ -75,7 +75,7 @@ public:
     TF_PROPERTY(int, SongCount, 0)
     TF_FLAG(InListen, false)
 
-public:
+  public:
     // Stored flag kept for its accessors; readiness of the samples is asked of SoundNotePlayer.
     virtual bool getIsNotesPreloadedFlag() const { return m_notesPreloadedFlag; }
     virtual void setIsNotesPreloaded(bool value) { m_notesPreloadedFlag = value; }
@@ -86,7 +86,7 @@ public:
     void onListenTick(float dt);
     void onAccompanimentTick(float dt);
 
-private:
+  private:
     SongManager();
     void readCatalogue();
     void readSongNames();

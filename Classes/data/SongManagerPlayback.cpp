@@ -82,7 +82,8 @@ void SongManager::playOneNote(const std::string& name, float /*unusedVolume*/, b
 void SongManager::playMultiNotesAtOnce(const std::vector<std::string>& names) {
     if (!soundIsOn() || !getIsNotesPreloaded() || names.empty()) return;
     size_t i = 0;
-    for (; i + 1 < names.size(); i += 2) SoundNotePlayer::getInstance()->playTwoNoteInMix(names[i], names[i + 1]);
+    for (; i + 1 < names.size(); i += 2)
+        SoundNotePlayer::getInstance()->playTwoNoteInMix(names[i], names[i + 1]);
     if (i < names.size()) SoundNotePlayer::getInstance()->playOneNote(names[i]);
 }
 
@@ -103,7 +104,9 @@ int SongManager::playEffect(const std::string& path, bool loop) {
     return static_cast<int>(tf::AudioEngine::getInstance()->playEffect(path, loop, 1.0f, 0.0f, 1.0f));
 }
 
-void SongManager::preloadEffect(const std::string& path) { tf::AudioEngine::getInstance()->preloadEffect(path); }
+void SongManager::preloadEffect(const std::string& path) {
+    tf::AudioEngine::getInstance()->preloadEffect(path);
+}
 
 void SongManager::stopEffect(int effectId) {
     if (!soundIsOn()) return;
@@ -129,9 +132,13 @@ void SongManager::startPreload() {
     tf::JniHelper::callStaticVoidMethod(SoundNotePlayer::kClassPath, "startPreload2", "()V");
 }
 
-bool SongManager::getIsNotesPreloaded() const { return SoundNotePlayer::getInstance()->getIsNotesPreloaded(); }
+bool SongManager::getIsNotesPreloaded() const {
+    return SoundNotePlayer::getInstance()->getIsNotesPreloaded();
+}
 
-bool SongManager::isAndroidKitKat() { return tf::JniHelper::callStaticBooleanMethod(kAppActivity, "isKITKAT", "()Z"); }
+bool SongManager::isAndroidKitKat() {
+    return tf::JniHelper::callStaticBooleanMethod(kAppActivity, "isKITKAT", "()Z");
+}
 
 void SongManager::addWaitingNote(SoundWaitingForPlay* entry) {
     if (!entry) return;
@@ -200,7 +207,8 @@ bool SongManager::playSound(bool waiting) {
 
     playNote(m_listenAccompaniment.front());
     if (m_listenAccompaniment.size() == 1) return true;
-    m_accompanimentWait = static_cast<int64_t>((m_listenAccompaniment.front()->getPlayTime() - 0.016f) * 1000.0f);
+    m_accompanimentWait =
+        static_cast<int64_t>((m_listenAccompaniment.front()->getPlayTime() - 0.016f) * 1000.0f);
     m_accompanimentStart = now;
     m_listenAccompanimentIndex = 1;
     scheduler()->schedule(&SongManager::onAccompanimentTick, this, kAccompanimentStep, false);

@@ -3,6 +3,7 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -111,9 +112,9 @@ void SongManager::calculateTilesSpeed() {
     for (int i = 0; i < m_SongCount; ++i) {
         SongModel* s = m_songs[i];
         text += tf::formatString("%d,%d,%s,%d,%d,%d,%d,%.1f,%d,%d,%d,%d\n", s->getIndex(), s->getID(),
-                                 s->getFileName().c_str(), static_cast<int>(s->getUnlockType()), s->getUnlockVal(),
-                                 s->getTilesNum(), s->getFullScore(), s->getBPM(), s->getIconType(), s->getHardType(),
-                                 s->getMall(), s->getNewSong() ? 1 : 0);
+                                 s->getFileName().c_str(), static_cast<int>(s->getUnlockType()),
+                                 s->getUnlockVal(), s->getTilesNum(), s->getFullScore(), s->getBPM(),
+                                 s->getIconType(), s->getHardType(), s->getMall(), s->getNewSong() ? 1 : 0);
     }
     if (writeOutput("song_list.csv", text)) TF_LOGI("Song info print into song_list.csv successfully!");
 }
@@ -160,10 +161,12 @@ void SongManager::printPaidSongs() {
         SongModel* song = m_songs[i];
         if (song->getUnlockType() == SONG_UNLOCK_FREE || song->getUnlockType() == SONG_UNLOCK_LEVEL) continue;
         std::string name = englishName(song);
-        unlockLines += tf::formatString("song_unlock_%03d", song->getID()) + "," + kUnlockGbk + name + ",0 \n";
+        unlockLines +=
+            tf::formatString("song_unlock_%03d", song->getID()) + "," + kUnlockGbk + name + ",0 \n";
         likeLines += tf::formatString("song_like_%03d", song->getID()) + "," + kLikeGbk + name + ",0 \n";
     }
-    if (writeOutput("paid_song.csv", unlockLines + likeLines)) TF_LOGI("Song info print into song_list successfully!");
+    if (writeOutput("paid_song.csv", unlockLines + likeLines))
+        TF_LOGI("Song info print into song_list successfully!");
 }
 
 void SongManager::sortByTilesSpeed(int firstNumber) {
@@ -172,7 +175,8 @@ void SongManager::sortByTilesSpeed(int firstNumber) {
         for (int j = place + 1; j < m_SongCount; ++j) {
             if (m_songs[j]->getBlockSpeed() < m_songs[slowest]->getBlockSpeed()) slowest = j;
         }
-        std::swap(m_songs[place], m_songs[slowest]);
+        // Moved to its place; the songs between keep their order.
+        std::rotate(m_songs + place, m_songs + slowest, m_songs + slowest + 1);
     }
     std::string text = tf::FileUtils::getInstance()->getStringFromFile("data/song_list.data");
     rapidjson::Document doc;
@@ -191,7 +195,8 @@ void SongManager::sortByTilesSpeed(int firstNumber) {
     auto& elements = list->value;
     std::vector<bool> taken(elements.Size(), false);
     for (int place = 0; place < m_SongCount && place < kMaxSongs; ++place) {
-        for (rapidjson::SizeType e = 0; e < elements.Size() && e < static_cast<rapidjson::SizeType>(kMaxSongs); ++e) {
+        for (rapidjson::SizeType e = 0;
+             e < elements.Size() && e < static_cast<rapidjson::SizeType>(kMaxSongs); ++e) {
             if (taken[e] || !elements[e].IsObject()) continue;
             auto index = elements[e].FindMember("index");
             if (index == elements[e].MemberEnd() || !index->value.IsInt()) continue;

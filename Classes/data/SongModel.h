@@ -21,7 +21,7 @@ enum SONG_UNLOCK_TYPE {
 };
 
 class SongModel : public tf::Ref {
-public:
+  public:
     SongModel() = default;
     ~SongModel() override;
 
@@ -58,12 +58,12 @@ public:
     TF_PROPERTY(float, PlayTime, 0.0f)
     TF_FLAG(Trial, false)
 
-public:
+  public:
     virtual MultiLanguageName* getSongLanguage() const { return m_songLanguage; }
     // Retains the new name record.
     virtual void setSongLanguage(MultiLanguageName* name);
 
-private:
+  private:
     MultiLanguageName* m_songLanguage = nullptr;
     std::vector<SongChapterModel*> m_chapters;
 };

@@ -81,13 +81,20 @@ void SongModel::setSongLanguage(MultiLanguageName* name) { tf::safeAssign(m_song
 int SongModel::getScoreNeedForStar(int star) const {
     const int n = m_TilesNum;
     switch (star) {
-        case 1: return m_isTrial ? 28 : n / 3;
-        case 2: return m_isTrial ? 88 : (2 * n) / 3;
-        case 3: return n;
-        case 4: return static_cast<int>(n * 1.5);
-        case 5: return 2 * n;
-        case 6: return 3 * n;
-        default: return 0;
+        case 1:
+            return m_isTrial ? 28 : n / 3;
+        case 2:
+            return m_isTrial ? 88 : (2 * n) / 3;
+        case 3:
+            return n;
+        case 4:
+            return static_cast<int>(n * 1.5);
+        case 5:
+            return 2 * n;
+        case 6:
+            return 3 * n;
+        default:
+            return 0;
     }
 }
 

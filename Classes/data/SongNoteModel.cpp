@@ -4,16 +4,26 @@
 namespace {
 int letterUnits(char c) {
     switch (c) {
-        case 'G': return 256;
-        case 'H': return 128;
-        case 'I': return 64;
-        case 'J': return 32;
-        case 'K': return 16;
-        case 'L': return 8;
-        case 'M': return 4;
-        case 'N': return 2;
-        case 'O': return 1;
-        default: return 0;
+        case 'G':
+            return 256;
+        case 'H':
+            return 128;
+        case 'I':
+            return 64;
+        case 'J':
+            return 32;
+        case 'K':
+            return 16;
+        case 'L':
+            return 8;
+        case 'M':
+            return 4;
+        case 'N':
+            return 2;
+        case 'O':
+            return 1;
+        default:
+            return 0;
     }
 }
 }  // namespace
@@ -42,11 +52,16 @@ SongNoteModel* SongNoteModel::create(const std::string& token) {
     };
     for (char c : token) {
         switch (c) {
-            case '(': break;
+            case '(':
+                break;
             case '<':
-            case '>': name.clear(); break;
+            case '>':
+                name.clear();
+                break;
             case '&':
-            case ')': closeName(true); break;
+            case ')':
+                closeName(true);
+                break;
             case '~':
                 closeName(false);
                 note->m_isGliding = true;

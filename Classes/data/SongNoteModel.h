@@ -10,7 +10,7 @@
 class SongPeriodModel;
 
 class SongNoteModel : public tf::Ref {
-public:
+  public:
     SongNoteModel() = default;
     ~SongNoteModel() override = default;
 
@@ -41,7 +41,7 @@ public:
     TF_FLAG(Empty, false)
     TF_FLAG(Gliding, false)
 
-private:
+  private:
     std::vector<std::string> m_noteNames;
 };
 

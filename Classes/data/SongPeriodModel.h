@@ -10,7 +10,7 @@ class SongChapterModel;
 class SongNoteModel;
 
 class SongPeriodModel : public tf::Ref {
-public:
+  public:
     SongPeriodModel() = default;
     // Releases the notes it owns.
     ~SongPeriodModel() override;
@@ -31,7 +31,7 @@ public:
     TF_PROPERTY(int, MainBeatsIndex, 0)
     TF_PROPERTY(int, SecondBeatsIndex, 0)
 
-private:
+  private:
     std::vector<SongNoteModel*> m_mainNotes;
     std::vector<SongNoteModel*> m_secondNotes;
 };

@@ -36,7 +36,8 @@ void SoundNotePlayer::playOneNote(const std::string& name) {
 }
 
 void SoundNotePlayer::playTwoNoteInMix(const std::string& first, const std::string& second) {
-    tf::JniHelper::callStaticVoidMethod(m_classPath, "playTwoSoundsInMix", "(Ljava/lang/String;Ljava/lang/String;)V",
+    tf::JniHelper::callStaticVoidMethod(m_classPath, "playTwoSoundsInMix",
+                                        "(Ljava/lang/String;Ljava/lang/String;)V",
                                         {tf::formatString("music_wav/%s.wav", first.c_str()),
                                          tf::formatString("music_wav/%s.wav", second.c_str())});
 }
@@ -59,8 +60,8 @@ void SoundNotePlayer::stopAll() {
 void SoundNotePlayer::onNotesPreloadCompleted() {
     m_notesPreloaded = true;
     tf::Director::getInstance()->getScheduler()->schedule(
-        [](float) { tf::NotificationCenter::getInstance()->postNotification(kPreloadNotice); }, this, 0.5f, 0, 0.5f,
-        false, kPreloadTimerKey);
+        [](float) { tf::NotificationCenter::getInstance()->postNotification(kPreloadNotice); }, this, 0.5f, 0,
+        0.5f, false, kPreloadTimerKey);
 }
 
 void SoundNotePlayer::onSoundStopUpdate(float /*dt*/) {
@@ -75,6 +76,8 @@ void SoundNotePlayer::onSoundStopUpdate(float /*dt*/) {
 
 // The note player's report that its samples are loaded. It may come from any thread: the work is
 // queued and runs on the game thread at the start of the next frame.
-extern "C" JNIEXPORT void JNICALL Java_cn_quillbay_toolkit_NotePlayerLibrary_onPreloadCompleted(JNIEnv*, jclass) {
-    tf::GameThreadQueue::getInstance()->post([] { SoundNotePlayer::getInstance()->onNotesPreloadCompleted(); });
+extern "C" JNIEXPORT void JNICALL Java_cn_quillbay_toolkit_NotePlayerLibrary_onPreloadCompleted(JNIEnv*,
+                                                                                                jclass) {
+    tf::GameThreadQueue::getInstance()->post(
+        [] { SoundNotePlayer::getInstance()->onNotesPreloadCompleted(); });
 }

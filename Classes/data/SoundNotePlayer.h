@@ -7,7 +7,7 @@
 #include "engine/base/Ref.h"
 
 class SoundNotePlayer : public tf::Ref {
-public:
+  public:
     static constexpr const char* kClassPath = "cn/quillbay/toolkit/NotePlayerLibrary";
 
     static SoundNotePlayer* getInstance();
@@ -32,7 +32,7 @@ public:
 
     const std::string& getClassPath() const { return m_classPath; }
 
-private:
+  private:
     struct TimedStop {
         float remainingMillis = 0.0f;
         unsigned int audioId = 0;

@@ -6,7 +6,7 @@
 class SongNoteModel;
 
 class SoundWaitingForPlay : public tf::Ref {
-public:
+  public:
     // Retains the note until the entry goes.
     static SoundWaitingForPlay* create(SongNoteModel* note, float waitingTime);
     ~SoundWaitingForPlay() override;
@@ -15,7 +15,7 @@ public:
     virtual float getWaitingTime() const { return m_waitingTime; }
     virtual void setWaitingTime(float seconds) { m_waitingTime = seconds; }
 
-private:
+  private:
     SoundWaitingForPlay() = default;
     SongNoteModel* m_note = nullptr;
     float m_waitingTime = 0.0f;

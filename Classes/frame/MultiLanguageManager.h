@@ -4,13 +4,13 @@
 #include "engine/base/Ref.h"
 
 class MultiLanguageManager : public tf::Ref {
-public:
+  public:
     static MultiLanguageManager* getInstance();
 
     virtual int getCurLanguageType() const { return m_curLanguageType; }
     virtual void setCurLanguageType(int type) { m_curLanguageType = type; }
 
-private:
+  private:
     MultiLanguageManager() = default;
     int m_curLanguageType = 0;
 };

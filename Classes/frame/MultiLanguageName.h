@@ -7,23 +7,23 @@
 
 #include "engine/base/Ref.h"
 
-
-#define TF_NAME_FIELD(Field)                                     \
-public:                                                          \
-    virtual std::string get##Field() const { return m_##Field; } \
+#define TF_NAME_FIELD(Field)                                         \
+  public:                                                            \
+    virtual std::string get##Field() const { return m_##Field; }     \
     virtual void set##Field(const std::string& v) { m_##Field = v; } \
-                                                                 \
-private:                                                         \
+                                                                     \
+  private:                                                           \
     std::string m_##Field;
 
 class MultiLanguageName : public tf::Ref {
-public:
+  public:
     using JsonValue = rapidjson::Value;
 
     MultiLanguageName() = default;
     ~MultiLanguageName() override = default;
 
-    // A new record (one reference, owned by the caller) with every string member of the object that is present.
+    // A new record (one reference, owned by the caller) with every string member of the object that is
+    // present.
     static MultiLanguageName* parse(const JsonValue& object);
     // The name in the current language; English when that one is empty.
     std::string getName() const;

@@ -11,7 +11,7 @@
 namespace tftest {
 
 class TempAssets {
-public:
+  public:
     TempAssets() {
         char pattern[] = "/tmp/tunefrost-assets-XXXXXX";
         const char* made = mkdtemp(pattern);
@@ -41,7 +41,7 @@ public:
     const std::string& root() const { return m_root; }
     std::string writable() const { return m_root + "/writable/"; }
 
-private:
+  private:
     std::string m_root;
     std::string m_previousRoot;
     std::string m_previousWritable;

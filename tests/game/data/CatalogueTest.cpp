@@ -38,7 +38,7 @@ TEST(Catalogue, ColumnsConvertAsWritten) {
     EXPECT_FLOAT_EQ(b->getBPM(), 0.0f);  // empty tempo cell
     EXPECT_EQ(b->getIconType(), 5);
     EXPECT_EQ(b->getHardType(), 0);  // above 3
-    EXPECT_FALSE(b->getNewSong());    // "2" is not 1
+    EXPECT_FALSE(b->getNewSong());   // "2" is not 1
 
     SongModel* c = m->getSongByID(9);
     EXPECT_EQ(c->getUnlockType(), SONG_UNLOCK_FREE);
@@ -52,8 +52,9 @@ TEST(Catalogue, ColumnsConvertAsWritten) {
 
 TEST(Catalogue, NamesAndTheMissingNameLog) {
     tftest::SongAssets assets;
-    assets.write("data/song_list.csv", std::string(tftest::kCatalogueHeader) + tftest::catalogueRow(1, 1, "a", "90") +
-                                           tftest::catalogueRow(2, 2, "b", "90") + tftest::catalogueRow(3, 3, "c", "90"));
+    assets.write("data/song_list.csv",
+                 std::string(tftest::kCatalogueHeader) + tftest::catalogueRow(1, 1, "a", "90") +
+                     tftest::catalogueRow(2, 2, "b", "90") + tftest::catalogueRow(3, 3, "c", "90"));
     assets.write("data/song_name.csv",
                  "id,file,en,cn,tw,ru,de,kr,jp,fr,ar,es,it,pt\n"
                  "2,b,Little Star,小星星,小星星TW,,,,,,,,,\n"

@@ -20,9 +20,18 @@ TEST(Converter, TokensMapByPlaceAndHalveDurations) {
         const char* legacy;
         const char* game;
     } cases[] = {
-        {"c1[H]", "c1[G]"},        {"(d.e)[J]", "(#c&d)[I]"}, {"T", "O[J]"},           {"U", "O[K]"},
-        {"V", "O[L]"},             {"x", "x"},                {"C-2[I]", "C-1[H]"},    {"#C-2[O]", "#A-1[N]"},
-        {"c1~d1[HI]", "c1&#c1[GH]"}, {"c1@e1[K]", "c1&d1[J]"}, {"A-3", "A-2"},         {"", ""},
+        {"c1[H]", "c1[G]"},
+        {"(d.e)[J]", "(#c&d)[I]"},
+        {"T", "O[J]"},
+        {"U", "O[K]"},
+        {"V", "O[L]"},
+        {"x", "x"},
+        {"C-2[I]", "C-1[H]"},
+        {"#C-2[O]", "#A-1[N]"},
+        {"c1~d1[HI]", "c1&#c1[GH]"},
+        {"c1@e1[K]", "c1&d1[J]"},
+        {"A-3", "A-2"},
+        {"", ""},
     };
     CMSongConverter* converter = CMSongConverter::getInstance();
     for (const auto& c : cases) {

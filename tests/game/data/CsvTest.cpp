@@ -12,7 +12,8 @@ Rows readAll(const GCCsvHelper& csv) {
     Rows rows;
     for (unsigned int r = 0; r < csv.getRowCount(); ++r) {
         std::vector<std::string> row;
-        for (int c = 0; c < csv.getColumnCount(); ++c) row.push_back(csv.getData(r, static_cast<unsigned int>(c)));
+        for (int c = 0; c < csv.getColumnCount(); ++c)
+            row.push_back(csv.getData(r, static_cast<unsigned int>(c)));
         rows.push_back(row);
     }
     return rows;

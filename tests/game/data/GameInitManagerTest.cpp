@@ -18,12 +18,26 @@ TEST(GameInitManager, ReadsOnlyWhatTheFileHolds) {
         {"no file", nullptr, false, 0, {}},
         {"only the literal true sets a flag", "{\"song_data_encrypt\":1}", false, 0, {}},
         {"one key", "{\"gold_for_ads\":30,\"song_data_encrypt\":true}", true, 30, {}},
-        {"cost list cut to the relive count", "{\"revive_max_times\":2,\"revive_diamond_cost\":[5,10,20]}", false, 0,
+        {"cost list cut to the relive count",
+         "{\"revive_max_times\":2,\"revive_diamond_cost\":[5,10,20]}",
+         false,
+         0,
          {5, 10}},
-        {"short cost list is zero-filled", "{\"revive_max_times\":3,\"revive_diamond_cost\":[5]}", false, 0, {5, 0, 0}},
-        {"negative count gives an empty list", "{\"revive_max_times\":-4,\"revive_diamond_cost\":[5]}", false, 0, {}},
-        {"wrong types read as 0", "{\"gold_for_ads\":\"30\",\"revive_max_times\":1,\"revive_diamond_cost\":[\"x\"]}",
-         false, 0, {0}},
+        {"short cost list is zero-filled",
+         "{\"revive_max_times\":3,\"revive_diamond_cost\":[5]}",
+         false,
+         0,
+         {5, 0, 0}},
+        {"negative count gives an empty list",
+         "{\"revive_max_times\":-4,\"revive_diamond_cost\":[5]}",
+         false,
+         0,
+         {}},
+        {"wrong types read as 0",
+         "{\"gold_for_ads\":\"30\",\"revive_max_times\":1,\"revive_diamond_cost\":[\"x\"]}",
+         false,
+         0,
+         {0}},
         {"not an object", "[1]", false, 0, {}},
     };
     for (const Case& c : cases) {
@@ -41,8 +55,9 @@ TEST(GameInitManager, ReadsOnlyWhatTheFileHolds) {
 
 TEST(GameInitManager, LotteryListsFollowTheirCount) {
     tftest::TempAssets assets;
-    assets.write("data/init.json",
-                 "{\"lottery_reward_count\":3,\"lottery_reward_type\":[1,2,3,4],\"lottery_reward_val\":[10,20]}");
+    assets.write(
+        "data/init.json",
+        "{\"lottery_reward_count\":3,\"lottery_reward_type\":[1,2,3,4],\"lottery_reward_val\":[10,20]}");
     GameInitManager* g = GameInitManager::getInstance();
     g->reload();
     EXPECT_EQ(g->m_lotteryRewardType, (std::vector<int>{1, 2, 3}));

@@ -48,9 +48,9 @@ TEST(Notation, TokensParseAndWriteBack) {
 }
 
 TEST(Notation, DurationLetters) {
-    const std::pair<int, const char*> cases[] = {{1, "O"},   {2, "N"},           {3, "NO"}, {12, "LM"},
-                                                 {260, "GM"}, {511, "GHIJKLMNO"}, {512, "GG"}, {0, ""},
-                                                 {-1, ""}};
+    const std::pair<int, const char*> cases[] = {{1, "O"},    {2, "N"},    {3, "NO"},
+                                                 {12, "LM"},  {260, "GM"}, {511, "GHIJKLMNO"},
+                                                 {512, "GG"}, {0, ""},     {-1, ""}};
     for (const auto& c : cases) EXPECT_EQ(GetDurationStr(c.first), c.second) << c.first;
     for (int n = 0; n <= 1024; ++n) ASSERT_EQ(SongNoteModel::getDurationByChar(GetDurationStr(n)), n);
 }

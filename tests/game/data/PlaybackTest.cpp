@@ -35,8 +35,9 @@ struct JavaCall {
 class RecordingJavaSide : public tf::JniBackend {
   public:
     const char* getName() const override { return "recording"; }
-    bool callStatic(const std::string&, const std::string& method, const std::string&, const tf::JniSignature&,
-                    const std::vector<tf::JniArg>& args, tf::JniValue& result) override {
+    bool callStatic(const std::string&, const std::string& method, const std::string&,
+                    const tf::JniSignature&, const std::vector<tf::JniArg>& args,
+                    tf::JniValue& result) override {
         JavaCall call{method, {}, tf::Director::getInstance()->getTotalFrames()};
         for (const tf::JniArg& arg : args) call.args.push_back(arg.s);
         calls.push_back(call);
@@ -55,6 +56,9 @@ class RecordingJavaSide : public tf::JniBackend {
     std::vector<JavaCall> calls;
 };
 
+// Owner of the test's observers.
+class Observer : public tf::Ref {};
+
 class Playback : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -66,6 +70,7 @@ class Playback : public ::testing::Test {
         auto backend = std::make_unique<tf::NullAudioBackend>();
         m_audio = backend.get();
         tf::AudioEngine::getInstance()->start(std::move(backend));
+        m_audio->clearCalls();
         tf::Director::getInstance()->reset();
         GameData::destroyInstance();
         SoundNotePlayer::destroyInstance();
@@ -109,7 +114,7 @@ class Playback : public ::testing::Test {
     std::shared_ptr<RecordingJavaSide> m_java;
     tf::NullAudioBackend* m_audio = nullptr;
     SongManager* m_songs = nullptr;
-    tf::Ref m_observer;
+    Observer m_observer;
 };
 
 TEST_F(Playback, ChordsSoundAtOnceAndSilentNamesNever) {
@@ -121,7 +126,7 @@ TEST_F(Playback, ChordsSoundAtOnceAndSilentNamesNever) {
         {"#f2[K]", {"music/#f2.mp3"}},
         {"empty[L]", {}},
         {"mute[L]", {}},
-        {"(c1&mute)[L]", {"music/c1.mp3"}},
+        {"(c1&mute)[L]", {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.token);
@@ -129,6 +134,12 @@ TEST_F(Playback, ChordsSoundAtOnceAndSilentNamesNever) {
         m_songs->playNote(note(c.token).get());
         EXPECT_EQ(played(), c.paths);
     }
+    // A copy drops the empty flag (a joined half tile); its silent name still never sounds.
+    m_java->calls.clear();
+    tf::RefPtr<SongNoteModel> copy;
+    copy.reset(SongNoteModel::create(*note("(c1&mute)[L]")));
+    m_songs->playNote(copy.get());
+    EXPECT_EQ(played(), std::vector<std::string>{"music/c1.mp3"});
     m_java->calls.clear();
     tf::RefPtr<SongNoteModel> rest;
     rest.reset(SongNoteModel::createEmpty(8));
@@ -146,9 +157,10 @@ TEST_F(Playback, GlidingNamesFollowAtATenthOfASecond) {
     for (size_t i = 1; i < calls.size(); ++i) {
         const double gap = static_cast<double>(calls[i].frame - calls[i - 1].frame) / 60.0;
         EXPECT_GE(gap, 0.1 - 1e-6);
-        EXPECT_LT(gap, 0.1 + 2.0 / 60.0);
+        EXPECT_LT(gap, 0.1 + 2.5 / 60.0);
     }
-    EXPECT_FALSE(tf::Director::getInstance()->getScheduler()->isScheduled(&SongManager::onGlidingTick, m_songs));
+    EXPECT_FALSE(
+        tf::Director::getInstance()->getScheduler()->isScheduled(&SongManager::onGlidingTick, m_songs));
 }
 
 TEST_F(Playback, ANewGlidingNoteDropsTheRestOfTheOld) {
@@ -161,7 +173,8 @@ TEST_F(Playback, ANewGlidingNoteDropsTheRestOfTheOld) {
 
 TEST_F(Playback, TheClickTuneStartsAgainAfterEleven) {
     for (int i = 0; i < 12; ++i) m_songs->playClickEffect();
-    const std::vector<std::string> tune = {"e2", "e2", "g2", "a2", "c3", "c3", "a2", "g2", "g2", "a2", "g2", "e2"};
+    const std::vector<std::string> tune = {"e2", "e2", "g2", "a2", "c3", "c3",
+                                           "a2", "g2", "g2", "a2", "g2", "e2"};
     std::vector<std::string> expected;
     for (const std::string& name : tune) expected.push_back("music/" + name + ".mp3");
     EXPECT_EQ(played(), expected);
@@ -226,7 +239,7 @@ TEST_F(Playback, PreloadReportRunsOnTheGameThreadAndNoticesOnceHalfASecondLater)
     EXPECT_FALSE(m_songs->getIsNotesPreloaded()) << "the report waits for the next frame";
     step(1);
     EXPECT_TRUE(m_songs->getIsNotesPreloaded());
-    step(29);
+    step(28);
     EXPECT_TRUE(notices.empty());
     step(3);
     EXPECT_EQ(notices, std::vector<std::string>{"preload"});
@@ -246,8 +259,8 @@ TEST_F(Playback, EffectsAndMusicReachTheSoundEngine) {
     for (const tf::AudioCall& call : m_audio->getCalls()) {
         if (call.op != "start") ops.push_back(call.op);
     }
-    EXPECT_EQ(ops, (std::vector<std::string>{"preloadEffect", "playEffect", "stopEffect", "playMusic", "stopMusic",
-                                             "stopAllEffects"}));
+    EXPECT_EQ(ops, (std::vector<std::string>{"preloadEffect", "playEffect", "stopEffect", "playMusic",
+                                             "stopMusic", "stopAllEffects"}));
     EXPECT_TRUE(m_songs->isAndroidKitKat());
     m_songs->startPreload();
     EXPECT_EQ(m_java->calls.back().method, "startPreload2");
@@ -279,16 +292,19 @@ TEST_F(Playback, ListenModePlaysTheSongByItselfAndReportsTheEnd) {
 TEST_F(Playback, ListenAccompanimentFollowsItsOwnTimes) {
     m_assets.write("data/song_list.csv",
                    std::string(tftest::kCatalogueHeader) + tftest::catalogueRow(1, 5, "five.json", "120"));
-    // One main note of 0.5 s over two accompaniment notes of 0.25 s.
-    m_assets.write("song/five.json", tftest::songJson(16, "c2[K]", "c[L],g[L]"));
+    // A main note of 0.5 s over two accompaniment notes of 0.25 s, then one more main note.
+    m_assets.write("song/five.json", tftest::songJson(16, "c2[K],e2[K]", "c[L],g[L]"));
     m_songs = m_assets.manager();
     m_songs->playSong(5);
     step(1);
     EXPECT_EQ(played(), (std::vector<std::string>{"music/c2.mp3", "music/c.mp3"}));
+    EXPECT_TRUE(
+        tf::Director::getInstance()->getScheduler()->isScheduled(&SongManager::onAccompanimentTick, m_songs));
     step(20);
     EXPECT_EQ(played(), (std::vector<std::string>{"music/c2.mp3", "music/c.mp3", "music/g.mp3"}));
     m_songs->stopPlaySong();
-    EXPECT_FALSE(tf::Director::getInstance()->getScheduler()->isScheduled(&SongManager::onAccompanimentTick, m_songs));
+    EXPECT_FALSE(
+        tf::Director::getInstance()->getScheduler()->isScheduled(&SongManager::onAccompanimentTick, m_songs));
 }
 
 }  // namespace

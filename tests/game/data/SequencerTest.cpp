@@ -17,14 +17,15 @@ struct Step {
 std::vector<std::string> describe(const std::vector<SongNoteModel*>& list) {
     std::vector<std::string> out;
     for (SongNoteModel* n : list) {
-        out.push_back(n->getNoteNames().empty() && n->getIsEmpty() ? "rest:" + std::to_string(n->getNoteBeats())
-                                                                   : n->getNoteStr());
+        out.push_back(n->getNoteNames().empty() && n->getIsEmpty()
+                          ? "rest:" + std::to_string(n->getNoteBeats())
+                          : n->getNoteStr());
     }
     return out;
 }
 
 class Sequencer : public ::testing::Test {
-protected:
+  protected:
     SongManager* load(const std::string& songFile) {
         m_assets.write("data/song_list.csv",
                        std::string(tftest::kCatalogueHeader) + tftest::catalogueRow(1, 1, "s.json", "60"));
@@ -63,13 +64,17 @@ TEST_F(Sequencer, AccompanimentAlignment) {
         std::vector<Step> steps;
     };
     const Case cases[] = {
-        {"held accompaniment gives a rest", tftest::songJson(16, "c1[L],e1[L]", "g[K]"),
+        {"held accompaniment gives a rest",
+         tftest::songJson(16, "c1[L],e1[L]", "g[K]"),
          {{"c1[L]", {"g[K]"}}, {"e1[L]", {"rest:8"}}, {"", {}}}},
-        {"notes starting at the period end are dropped", tftest::songJson(16, "c1[L]", "g[M],a[M],b[M]"),
+        {"notes starting at the period end are dropped",
+         tftest::songJson(16, "c1[L]", "g[M],a[M],b[M]"),
          {{"c1[L]", {"g[M]", "a[M]"}}, {"", {}}}},
-        {"the second track's own rests", tftest::songJson(16, "c1[L],e1[L]", "empty[L],g[L]"),
+        {"the second track's own rests",
+         tftest::songJson(16, "c1[L],e1[L]", "empty[L],g[L]"),
          {{"c1[L]", {"empty[L]"}}, {"e1[L]", {"g[L]"}}}},
-        {"second track ahead gives a partial rest", tftest::songJson(16, "c1[L],e1[L]", "g[LM]"),
+        {"second track ahead gives a partial rest",
+         tftest::songJson(16, "c1[L],e1[L]", "g[LM]"),
          {{"c1[L]", {"g[LM]"}}, {"e1[L]", {"rest:4"}}}},
     };
     for (const Case& c : cases) {
@@ -95,16 +100,17 @@ TEST_F(Sequencer, HalfTilesJoinWithinAPeriodOnly) {
         "{\"chapters\":[{\"baseBeats\":32,\"periods\":[{\"main\":\"c1[L],d1[L],e1[L]\",\"second\":\"\"},"
         "{\"main\":\"f1[L],g1[J]\",\"second\":\"\"}]}]}";
     SongManager* joined = load(file);
-    expectSteps(run(joined, true, 4),
-                {{"c1[L]", {}, "d1[L]"}, {"e1[L]", {}}, {"f1[L]", {}}, {"g1[J]", {}}});
+    expectSteps(run(joined, true, 4), {{"c1[L]", {}, "d1[L]"}, {"e1[L]", {}}, {"f1[L]", {}}, {"g1[J]", {}}});
     SongManager* single = load(file);
-    expectSteps(run(single, false, 5), {{"c1[L]", {}}, {"d1[L]", {}}, {"e1[L]", {}}, {"f1[L]", {}}, {"g1[J]", {}}});
+    expectSteps(run(single, false, 5),
+                {{"c1[L]", {}}, {"d1[L]", {}}, {"e1[L]", {}}, {"f1[L]", {}}, {"g1[J]", {}}});
 }
 
 TEST_F(Sequencer, ChaptersPlayInOrderAndTheEndHoldsUntilReset) {
     SongManager* m = load(
         "{\"chapters\":[{\"baseBeats\":16,\"periods\":[{\"main\":\"c1[K]\",\"second\":\"\"}]},"
-        "{\"baseBeats\":32,\"periods\":[{\"main\":\"d1[K]\",\"second\":\"\"},{\"main\":\"e1[K]\",\"second\":\"\"}]}]}");
+        "{\"baseBeats\":32,\"periods\":[{\"main\":\"d1[K]\",\"second\":\"\"},{\"main\":\"e1[K]\",\"second\":"
+        "\"\"}]}]}");
     expectSteps(run(m, true, 4), {{"c1[K]", {}}, {"d1[K]", {}}, {"e1[K]", {}}, {"", {}}});
     EXPECT_TRUE(m->getIsSongFinished());
     m->reset();

@@ -84,7 +84,8 @@ TEST(SongLoad, BadFilesLeaveTheSongUnread) {
         {"zero base beats", "120", tftest::songJson(0, "c1[L]", ""), false, 0},
         {"zero tempo", "0", tftest::songJson(16, "c1[L]", ""), false, 0},
         {"wrongly typed members are skipped", "120",
-         "{\"chapters\":[7,{\"baseBeats\":16,\"periods\":[\"x\",{\"main\":5,\"second\":\"g[L]\"}]}]}", true, 1},
+         "{\"chapters\":[7,{\"baseBeats\":16,\"periods\":[\"x\",{\"main\":5,\"second\":\"g[L]\"}]}]}", true,
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -119,8 +120,8 @@ TEST(SongLoad, EncodedSongFiles) {
     assets.write("data/song_list.csv", catalogue());
     assets.write("data/init.json", "{\"song_data_encrypt\":true}");
     std::string json = tftest::songJson(16, "c1[L],e1[L]", "g[K]");
-    assets.write("song/five.json",
-                 zarnSaveData(reinterpret_cast<const unsigned char*>(json.data()), static_cast<uint32_t>(json.size())));
+    assets.write("song/five.json", zarnSaveData(reinterpret_cast<const unsigned char*>(json.data()),
+                                                static_cast<uint32_t>(json.size())));
     SongManager* m = assets.manager();
     m->loadSong(5);
     ASSERT_TRUE(m->getSong()->getIsSongLoaded());
@@ -130,17 +131,20 @@ TEST(SongLoad, EncodedSongFiles) {
 TEST(SongLoad, WrittenFormIsCompactAndOrdered) {
     tftest::SongAssets assets;
     assets.write("data/song_list.csv", catalogue());
-    assets.write("song/five.json",
-                 "{\"chapters\":[{\"bpm\":90,\"baseBeats\":32,\"periods\":[{\"main\":\"c1~d1[L],(e1&g1)[KL]\","
-                 "\"second\":\"c[J]\"},{\"main\":\"\",\"second\":\"c[J]\"}]},"
-                 "{\"bpm\":100,\"baseBeats\":64,\"periods\":[{\"main\":\"a[H]\",\"second\":\"\"}]}]}");
+    assets.write(
+        "song/five.json",
+        "{\"chapters\":[{\"bpm\":90,\"baseBeats\":32,\"periods\":[{\"main\":\"c1~d1[L],(e1&g1)[KL]\","
+        "\"second\":\"c[J]\"},{\"main\":\"\",\"second\":\"c[J]\"}]},"
+        "{\"bpm\":100,\"baseBeats\":64,\"periods\":[{\"main\":\"a[H]\",\"second\":\"\"}]}]}");
     SongManager* m = assets.manager();
     m->loadSong(5);
     // No name record: the name is written empty.
-    EXPECT_EQ(m->getSong()->toJson(),
-              "{\"id\":5,\"name\":\"\",\"author\":\"\",\"chapters\":[{\"bpm\":90,\"beats\":\"4/4\",\"baseBeats\":32,"
-              "\"periods\":[{\"main\":\"(c1&d1)[L],(e1&g1)[KL]\",\"second\":\"c[J]\"}]},{\"bpm\":100,\"beats\":"
-              "\"2/2\",\"baseBeats\":64,\"periods\":[{\"main\":\"a[H]\",\"second\":\"\"}]}]}");
+    EXPECT_EQ(
+        m->getSong()->toJson(),
+        "{\"id\":5,\"name\":\"\",\"author\":\"\",\"chapters\":[{\"bpm\":90,\"beats\":\"4/"
+        "4\",\"baseBeats\":32,"
+        "\"periods\":[{\"main\":\"(c1&d1)[L],(e1&g1)[KL]\",\"second\":\"c[J]\"}]},{\"bpm\":100,\"beats\":"
+        "\"2/2\",\"baseBeats\":64,\"periods\":[{\"main\":\"a[H]\",\"second\":\"\"}]}]}");
 }
 
 }  // namespace

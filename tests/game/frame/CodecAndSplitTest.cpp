@@ -18,7 +18,8 @@ TEST(ZarnCodec, KnownTexts) {
         std::string encoded;
     };
     const Case cases[] = {
-        {"", ""}, {"a", "YQ=="}, {"ab", "YWI="}, {"abc", "YWJj"}, {"250", "MjUw"}, {std::string("\0\xff", 2), "AP8="},
+        {"", ""},        {"a", "YQ=="},   {"ab", "YWI="},
+        {"abc", "YWJj"}, {"250", "MjUw"}, {std::string("\0\xff", 2), "AP8="},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(encode(c.plain), c.encoded);
