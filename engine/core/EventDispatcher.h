@@ -70,7 +70,6 @@ class EventDispatcher {
     std::unordered_map<int, std::vector<RefPtr<EventListener>>> m_claims;
     std::vector<QueuedInput> m_queue;
     unsigned long long m_nextOrder = 0;
-    unsigned long long m_dispatchGeneration = 0;
     int m_dispatching = 0;
     bool m_needsCompact = false;
 };
