@@ -3,7 +3,7 @@ import os
 import subprocess
 from concurrent.futures import ThreadPoolExecutor
 
-from tfpic import pack, scramble, svg
+from tfpic import pack, poses, scramble, svg
 
 JOBS = max(1, min(8, os.cpu_count() or 1))
 
@@ -94,6 +94,12 @@ def build_group(group, assets, work, tools, key, percent):
     _write(sheet_svg, contact_sheet(group.atlas or group.name, group.pictures))
     jobs.append((sheet_svg, os.path.join(work, "contact", group.name.replace("/", "_") + ".png"), None))
     os.makedirs(os.path.join(work, "contact"), exist_ok=True)
+    for rel, text in sorted(group.texts.items()):
+        if rel.endswith(".ExportJson"):
+            frames = {p.name: p for p in group.pictures + group.pose_frames}
+            pose_svg = os.path.join(gdir, "poses.svg")
+            _write(pose_svg, poses.pose_sheet(rel, text, frames))
+            jobs.append((pose_svg, os.path.join(work, "contact", group.name + "_poses.png"), None))
 
     def run(job):
         s, p, j = job

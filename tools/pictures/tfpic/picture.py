@@ -31,6 +31,7 @@ class Group:
         self.pictures = pictures
         self.atlas = atlas  # plist path under the asset root, or None for loose files
         self.texts = texts or {}  # text files written beside the pictures: path under the asset root -> content
+        self.pose_frames = []  # pictures from elsewhere (the language atlas) that the pose sheets may draw
 
     def outputs(self):
         files = [self.atlas, self.atlas[:-len(".plist")] + ".png"] if self.atlas else [p.name for p in self.pictures]

@@ -7,6 +7,7 @@ from tfpic.picture import Group, Picture
 from tfpic.svg import star_path
 from tfpic.art import palette as P
 from tfpic.art import common as C
+from tfpic.art import language
 
 
 # ---- particle pictures: white or self-coloured, small, soft-edged ---------------------------------------------
@@ -243,15 +244,17 @@ def _ring(name, size, colour, width=0.06):
 
 
 def _rays(name, size, colour):
+    """A soft sunburst: thin tapering rays over a glow that fades out well inside the picture."""
     def draw(c):
         d = ""
         r = size / 2
-        for k in range(12):
-            a0, a1 = math.radians(k * 30 - 6), math.radians(k * 30 + 6)
-            d += (f"M{r},{r} L{r + r * math.cos(a0):.1f},{r + r * math.sin(a0):.1f} "
-                  f"L{r + r * math.cos(a1):.1f},{r + r * math.sin(a1):.1f} Z ")
-        c.circle(r, r, r, fill=c.radial([(0, colour, 0.55), (1, colour, 0)]))
-        c.path(d, fill=c.radial([(0, "#ffffff", 0.9), (1, "#ffffff", 0)]))
+        for k in range(16):
+            a = math.radians(k * 22.5)
+            half = math.radians(3.5 if k % 2 else 6)
+            d += (f"M{r},{r} L{r + r * math.cos(a - half):.1f},{r + r * math.sin(a - half):.1f} "
+                  f"L{r + r * math.cos(a + half):.1f},{r + r * math.sin(a + half):.1f} Z ")
+        c.circle(r, r, r * 0.62, fill=c.radial([(0, "#ffffff", 0.9), (0.35, colour, 0.6), (1, colour, 0)]))
+        c.path(d, fill=c.radial([(0, "#ffffff", 0.85), (0.45, colour, 0.45), (1, colour, 0)], r=0.5))
     return Picture(name, size, size, draw)
 
 
@@ -322,14 +325,18 @@ def praise_perfect():
     pics, arm = _praise("perfect", [("good", "praise_good.png"), ("great", "praise_great.png"),
                                     ("Excellent", "praise_excellent.png"), ("Crazy", "praise_crazy.png"),
                                     ("perfect", "praise_perfect.png")], P.GOLD)
-    return armature_group("animation/perfect", "perfect.ExportJson", "perfect", pics, [arm])
+    g = armature_group("animation/perfect", "perfect.ExportJson", "perfect", pics, [arm])
+    g.pose_frames = language.frames("english")
+    return g
 
 
 def praise_very_good():
     pics, arm = _praise("very good", [("Amaizing", "praise_amazing.png"), ("Unbelievable", "praise_unbelievable.png"),
                                       ("Bonus Time", "praise_bonus_time.png"),
                                       ("Endless Mode", "praise_endless_mode.png")], P.VIOLET)
-    return armature_group("animation/amaizing", "very good.ExportJson", "very_good", pics, [arm])
+    g = armature_group("animation/amaizing", "very good.ExportJson", "very_good", pics, [arm])
+    g.pose_frames = language.frames("english")
+    return g
 
 
 def over_star():
@@ -386,7 +393,7 @@ def fade_intro():
               "glow": [key(0, opacity=0, scaleX=0.5, scaleY=0.5, ease="inOut"), key(1.2, opacity=255, scaleX=3,
                                                                                      scaleY=1.2),
                        key(3.0, opacity=0, scaleX=4, scaleY=1.4)],
-              "streak": [key(0, x=-200, opacity=0), key(1.4, x=-200, opacity=255, ease="inOut"),
+              "streak": [key(0, x=-200, opacity=0, ease="step"), key(1.4, x=-200, opacity=255, ease="inOut"),
                          key(2.8, x=w + 200, opacity=255), key(3.0, opacity=0)]}
     arm = {"name": "keji1_1_2", "width": w, "height": h, "bones": bones,
            "movements": [movement("chengjing1liuguang", 3.0, tracks)]}

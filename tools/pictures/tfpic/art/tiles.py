@@ -240,10 +240,16 @@ def hand(k):
     tip_x, tip_y = HAND_W * 0.116, HAND_H * (1 - 0.633)
 
     def draw(c):
-        dy = [0, 6, 6][k]
-        if k >= 1:
-            ring = 22 if k == 1 else 34
-            c.circle(tip_x, tip_y, ring, fill="none", stroke="#ffffff", stroke_width=4, opacity=0.7 if k == 1 else 0.4)
+        import math
+        dy = [0, 5, 8][k]
+        if k == 2:
+            # tap marks fanning up and right of the fingertip (the glow under the hand is the armature's)
+            d = ""
+            for a in (-80, -50, -20):
+                r = math.radians(a)
+                d += (f"M{tip_x + 16 * math.cos(r):.1f},{tip_y + 16 * math.sin(r):.1f} "
+                      f"L{tip_x + 28 * math.cos(r):.1f},{tip_y + 28 * math.sin(r):.1f} ")
+            c.path(d, fill="none", stroke="#ffffff", stroke_width=4, stroke_linecap="round")
         x, y = tip_x, tip_y + dy
 
         def hand_shape(cc):
