@@ -14,7 +14,7 @@ COVER = 128
 
 def _motif(c, kind, cx, cy, s, fill):
     if kind == "note":
-        C.note_glyph(c, cx, cy, s)
+        C.note_glyph(c, cx, cy, s, fill=fill)
     elif kind == "heart":
         c.path(C.heart_path(cx, cy + s * 0.05, s), fill=fill)
     elif kind == "star":
