@@ -1,7 +1,64 @@
-// The desktop program's entry point.
+// The desktop program's entry point. Until the window and the game's scenes arrive it runs the engine's
+// demo scene headless and prints a summary of the frames.
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "desktop/DemoScene.h"
 #include "engine/base/Log.h"
+#include "engine/core/ActionManager.h"
+#include "engine/core/Director.h"
+#include "engine/platform/GLView.h"
+#include "engine/render/NullRenderer.h"
+
+namespace {
+
+int countNodes(const tf::Node* node) {
+    int n = 1;
+    for (const tf::Node* c : node->getChildren()) n += countNodes(c);
+    return n;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    TF_LOGI("Tunefrost: the engine core is not built yet; nothing to show.");
+    int frames = 180;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
+            frames = std::atoi(argv[++i]);
+        } else if (std::strcmp(argv[i], "--help") == 0) {
+            std::printf("usage: tunefrost [--headless] [--frames N]\n");
+            return 0;
+        }
+    }
+    if (frames <= 0) frames = 180;
+
+    tf::Director* director = tf::Director::getInstance();
+    tf::GLView* view = tf::GLView::createHeadless("Tunefrost!", tf::Size(432, 768));
+    view->setDesignResolutionSize(720, 1280, tf::ResolutionPolicy::SHOW_ALL);
+    director->setOpenGLView(view);
+    director->setAnimationInterval(1.0 / 60.0);
+    tf::NullRenderer renderer;
+    director->setRenderer(&renderer);
+
+    tf::DemoScene* scene = tf::DemoScene::create();
+    if (!scene) {
+        TF_LOGE("Tunefrost: the demo scene could not be built");
+        return 1;
+    }
+    director->runWithScene(scene);
+    TF_LOGI("Tunefrost: headless demo, %d frames of 1/60 s (the window is not built yet)", frames);
+    for (int frame = 1; frame <= frames && !director->isEnded(); ++frame) {
+        director->tick(1.0f / 60.0f);
+        if (frame % 60 == 0 || frame == frames) {
+            tf::Node* running = director->getRunningScene();
+            int beats = running ? static_cast<tf::DemoScene*>(running)->getBeats() : 0;
+            std::printf("frame %d: %d nodes, %zu actions, %d quads in %d draw calls, %d beats\n", frame,
+                        running ? countNodes(running) : 0,
+                        director->getActionManager()->getNumberOfRunningActions(), renderer.getQuadCount(),
+                        renderer.getDrawCallCount(), beats);
+        }
+    }
+    director->reset();
     return 0;
 }

@@ -1,0 +1,21 @@
+// The engine's demo scene: coloured layers, four falling tiles and a pulsing bar, driven by actions and
+// a timer. The desktop program shows it until the game's own scenes run.
+#pragma once
+
+#include "engine/nodes/Scene.h"
+
+namespace tf {
+
+class DemoScene : public Scene {
+  public:
+    TF_CREATE_FUNC(DemoScene)
+    bool init() override;
+    // Timer ticks seen so far (one every 0.5 s).
+    int getBeats() const { return m_beats; }
+
+  private:
+    void onBeat(float dt);
+    int m_beats = 0;
+};
+
+}  // namespace tf
