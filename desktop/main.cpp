@@ -5,9 +5,12 @@
 #include <string>
 
 #include "desktop/DemoScene.h"
+#include "desktop/host/DesktopHost.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/core/ActionManager.h"
 #include "engine/core/Director.h"
+#include "engine/io/FileUtils.h"
 #include "engine/platform/GLView.h"
 #include "engine/render/NullRenderer.h"
 
@@ -23,11 +26,17 @@ int countNodes(const tf::Node* node) {
 
 int main(int argc, char** argv) {
     int frames = 180;
+    bool headless = false;
+    std::string hostFile;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
             frames = std::atoi(argv[++i]);
+        } else if (std::strcmp(argv[i], "--headless") == 0) {
+            headless = true;
+        } else if (std::strcmp(argv[i], "--host") == 0 && i + 1 < argc) {
+            hostFile = argv[++i];
         } else if (std::strcmp(argv[i], "--help") == 0) {
-            std::printf("usage: tunefrost [--headless] [--frames N]\n");
+            std::printf("usage: tunefrost [--headless] [--frames N] [--host FILE]\n");
             return 0;
         }
     }
@@ -41,6 +50,14 @@ int main(int argc, char** argv) {
     tf::NullRenderer renderer;
     director->setRenderer(&renderer);
 
+    // Sound: the SDL mixer with its small buffer; a headless run stays silent.
+    tf::AudioEngine::getInstance()->start(headless ? tf::AudioBackendKind::Null : tf::AudioBackendKind::Sdl);
+    // The phone's Java side, played by the host's stand-ins.
+    tf::HostSettings hostSettings;
+    if (!hostFile.empty()) tf::HostSettings::loadFile(hostFile, hostSettings);
+    tf::DesktopHost host(hostSettings, tf::FileUtils::getInstance()->getWritablePath());
+    host.start();
+
     tf::DemoScene* scene = tf::DemoScene::create();
     if (!scene) {
         TF_LOGE("Tunefrost: the demo scene could not be built");
@@ -50,6 +67,7 @@ int main(int argc, char** argv) {
     TF_LOGI("Tunefrost: headless demo, %d frames of 1/60 s (the window is not built yet)", frames);
     for (int frame = 1; frame <= frames && !director->isEnded(); ++frame) {
         director->tick(1.0f / 60.0f);
+        host.update(1.0 / 60.0);
         if (frame % 60 == 0 || frame == frames) {
             tf::Node* running = director->getRunningScene();
             int beats = running ? static_cast<tf::DemoScene*>(running)->getBeats() : 0;
@@ -60,5 +78,7 @@ int main(int argc, char** argv) {
         }
     }
     director->reset();
+    host.stop();
+    tf::AudioEngine::getInstance()->end();
     return 0;
 }

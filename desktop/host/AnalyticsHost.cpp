@@ -74,8 +74,9 @@ void AnalyticsHost::record(const std::string& sdk, const std::string& method, co
         if (file) {
             std::fprintf(file, "%s\n", event.json.c_str());
             std::fclose(file);
-        } else {
-            TF_LOGW("analytics: cannot append to \"%s\"", m_logPath.c_str());
+        } else if (!m_writeFailed) {
+            TF_LOGW("analytics: cannot append to \"%s\"; events stay in memory", m_logPath.c_str());
+            m_writeFailed = true;
         }
     }
     m_events.push_back(std::move(event));

@@ -39,6 +39,7 @@ class AnalyticsHost {
     std::string m_logPath;
     mutable std::mutex m_mutex;
     std::vector<Event> m_events;
+    bool m_writeFailed = false;  // logged once, not for every event
 };
 
 }  // namespace tf

@@ -2,6 +2,7 @@
 #include "desktop/host/DesktopHost.h"
 
 #include "engine/base/Log.h"
+#include "engine/io/FileUtils.h"
 #include "engine/jni/JniHelper.h"
 
 namespace tf {
@@ -24,7 +25,8 @@ DesktopHost::DesktopHost(HostSettings settings, std::string dataDir)
       m_gameServices(m_settings, m_timeline),
       m_remoteConfig(m_settings),
       m_device(m_settings),
-      m_notePlayer(m_settings) {
+      m_notePlayer(m_settings),
+      m_dataDir(dataDir) {
     m_overlay.showToast = [](const std::string& text, double) { TF_LOGI("host toast: %s", text.c_str()); };
     m_overlay.showAd = [](const std::string& kind) {
         TF_LOGI("host: showing a %s advertisement", kind.c_str());
@@ -35,6 +37,7 @@ DesktopHost::~DesktopHost() { stop(); }
 
 void DesktopHost::start() {
     if (m_started) return;
+    if (!m_dataDir.empty()) FileUtils::getInstance()->createDirectory(m_dataDir);
     m_analytics.install(*m_registry);
     m_ads.install(*m_registry);
     m_functions.install(*m_registry);

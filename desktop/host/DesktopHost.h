@@ -60,6 +60,7 @@ class DesktopHost {
     RemoteConfigHost m_remoteConfig;
     DeviceHost m_device;
     NotePlayerHost m_notePlayer;
+    std::string m_dataDir;
     bool m_started = false;
 };
 
