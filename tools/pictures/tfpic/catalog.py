@@ -1,6 +1,6 @@
 """Every group the build makes: the atlases the loading scene loads by name, the loose files, particles, armatures."""
 from tfpic.picture import Group
-from tfpic.art import tiles, dialogs, language, hud, result, scenes, effects, misc
+from tfpic.art import tiles, dialogs, language, hud, result, scenes, effects, misc, home
 
 
 def groups():
@@ -15,9 +15,13 @@ def groups():
         Group("game", hud.game_frames(), atlas="img/game.plist"),
         Group("game_2", dialogs.game2_frames(), atlas="img/game_2.plist"),
         Group("gameover", result.gameover_frames(), atlas="img/gameover.plist"),
-        Group("home", misc.home_frames(), atlas="img/home.plist"),
+        Group("home", misc.home_frames() + home.home_frames(), atlas="img/home.plist"),
+        Group("home_2", home.home2_frames(), atlas="img/home_2.plist"),
+        Group("home_3", home.home3_frames(), atlas="img/home_3.plist"),
+        Group("battle", misc.battle_frames(), atlas="img/battle.plist"),
+        Group("shopstore", [home.shop_tab_icon()], atlas="shopstore/shopstore.plist"),
         Group("appwall", misc.appwall_frames(), atlas="img/appwall.plist"),
-        Group("first_song", [scenes.skip_arrow()], atlas="img/first_song.plist"),
+        Group("first_song", [scenes.skip_arrow()] + home.first_song_frames(), atlas="img/first_song.plist"),
         Group("keyboar_tips", misc.keyboard_frames(), atlas="img/keyboar_tips.plist"),
         Group("files_dialogs", dialogs.files()),
         Group("files_hud", hud.files()),
@@ -26,6 +30,7 @@ def groups():
         Group("files_little_star", scenes.little_star_files()),
         Group("files_fade", scenes.fade_files()),
         Group("files_ads", misc.ads_files()),
+        Group("files_home", home.files()),
     ]
     g += effects.particle_groups()
     g += effects.armature_groups()

@@ -137,3 +137,20 @@ def key_tip(i, down):
 
 def keyboard_frames():
     return [key_tip(i, d) for i in range(1, 5) for d in (False, True)]
+
+
+def battle_countdown(k):
+    """The battle start count: 3, 2, 1 as big frost digits, then a burst for the start."""
+    def draw(c):
+        c.circle(80, 80, 76, fill=c.radial([(0, P.FROST, 0.4), (1, P.FROST, 0)]))
+        if k == 0:
+            c.path(star_path(80, 80, 66, 28, points=8), fill=P.GOLD, stroke="#ffffff", stroke_width=5,
+                   stroke_linejoin="round")
+        else:
+            c.text(80, 84, str(k), 120, fill=P.NIGHT, stroke=P.NIGHT, stroke_width=16, stroke_linejoin="round")
+            c.text(80, 84, str(k), 120, fill="#ffffff")
+    return Picture("battle_game/count_down_%d.png" % k, 160, 160, draw)
+
+
+def battle_frames():
+    return [battle_countdown(k) for k in range(4)]
