@@ -16,6 +16,7 @@ A source (assets-src/songs/<stem>.song) is a small text score:
     main:   C5 C5 G5 G5 | A5 A5 G5:2 | F5:4 F5 E5 E5 | D5 D5 C5:2
     chords: C | F C | G7 C | G7 C      accompaniment written as chord symbols, expanded by "style:"
     period same=A                      a copy of period A (transpose=N shifts it by N semitones)
+    chapter row=2 same=1               chapter 1 again with another row (transpose=N works here too)
 
 Notes are scientific pitches (C4 is middle C); ":4" is a quarter, ":8." a dotted eighth, ":2+8" a
 tie of the two; a note without a duration keeps the previous one. "C4+E4+G4" is a chord, "G4~A4~B4"
@@ -413,7 +414,9 @@ class SongSource:
                         src = int(attrs["same"]) - 1
                         if not 0 <= src < len(self.chapters):
                             raise SourceError("chapter same=%s names no earlier chapter" % attrs["same"])
-                        chapter["periods"] = list(self.chapters[src]["periods"])
+                        semis = int(attrs.get("transpose", "0"))
+                        chapter["periods"] = [([e.transposed(semis) for e in m], [e.transposed(semis) for e in s])
+                                              for m, s in self.chapters[src]["periods"]]
                     continue
                 if word == "period":
                     if chapter is None:
