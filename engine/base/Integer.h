@@ -1,6 +1,7 @@
 // A reference-counted boxed int: the payload of the gold, diamond and level notifications.
 #pragma once
 
+#include <cstdint>
 #include <new>
 
 #include "engine/base/Ref.h"
@@ -10,16 +11,17 @@ namespace tf {
 class Integer : public Ref {
   public:
     // An autoreleased box holding value.
-    static Integer* create(int value) {
+    static Integer* create(int32_t value) {
         Integer* obj = new (std::nothrow) Integer(value);
         if (obj) obj->autorelease();
         return obj;
     }
-    int getValue() const { return m_value; }
+    int32_t getValue() const { return m_value; }
+    void setValue(int32_t value) { m_value = value; }
 
   private:
-    explicit Integer(int value) : m_value(value) {}
-    int m_value;
+    explicit Integer(int32_t value) : m_value(value) {}
+    int32_t m_value;
 };
 
 }  // namespace tf

@@ -12,6 +12,7 @@
 #include "engine/platform/GLView.h"
 #include "engine/platform/GameThreadQueue.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
 
 namespace tf {
 namespace {
@@ -102,6 +103,8 @@ void Director::applySceneChanges() {
         m_eventDispatcher->cancelAllTouches();
     }
 }
+
+TextureCache* Director::getTextureCache() const { return TextureCache::getInstance(); }
 
 void Director::setOpenGLView(GLView* view) {
     if (view == m_view) return;

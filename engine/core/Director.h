@@ -17,6 +17,7 @@ class GLView;
 class Renderer;
 class Scene;
 class Scheduler;
+class TextureCache;
 
 class Director {
   public:
@@ -71,6 +72,8 @@ class Director {
     Scheduler* getScheduler() const { return m_scheduler.get(); }
     ActionManager* getActionManager() const { return m_actionManager.get(); }
     EventDispatcher* getEventDispatcher() const { return m_eventDispatcher.get(); }
+    // The process-wide texture cache.
+    TextureCache* getTextureCache() const;
 
     // The renderer frames are drawn with (not owned); null draws nothing.
     void setRenderer(Renderer* renderer) { m_renderer = renderer; }

@@ -9,6 +9,7 @@
 #include "engine/core/ActionManager.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
+#include "engine/core/NotificationCenter.h"
 #include "engine/core/Touch.h"
 #include "engine/nodes/Scene.h"
 
@@ -23,6 +24,8 @@ Node::~Node() {
     director->getScheduler()->unscheduleAllForTarget(this);
     director->getActionManager()->removeAllActionsFromTarget(this);
     director->getEventDispatcher()->removeEventListenersForTarget(this);
+    // A node that forgot to stop observing must never be called after its death.
+    NotificationCenter::getInstance()->removeAllObservers(this);
     for (Node* child : m_children) {
         child->m_parent = nullptr;
         child->release();

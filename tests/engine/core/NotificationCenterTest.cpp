@@ -7,6 +7,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Integer.h"
 #include "engine/core/NotificationCenter.h"
+#include "engine/nodes/Node.h"
 #include "engine/testing/TestHarness.h"
 
 namespace tf {
@@ -101,6 +102,18 @@ TEST_F(Notifications, PayloadLivesThroughThePostEvenIfTheObserverReleasesIt) {
         "level_up");
     center->postNotification("level_up", box);
     EXPECT_EQ(log, std::vector<std::string>{"7"});
+}
+
+TEST_F(Notifications, DestroyedNodeIsNeverCalledEvenIfItDidNotUnregister) {
+    TestHarness h;
+    Node* node = Node::create();
+    int calls = 0;
+    center->addObserver(
+        node, [&](Ref*) { ++calls; }, "theme_change");
+    h.step(1);  // the pool drops the only reference
+    center->postNotification("theme_change");
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(center->getObserverCount(), 0u);
 }
 
 TEST(NotificationRecording, HarnessRecordsPostsWithTheirFrame) {
