@@ -1,0 +1,88 @@
+// The game's application object.
+#include "frame/TunefrostApplication.h"
+
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/io/FileUtils.h"
+#include "engine/platform/GLView.h"
+#include "frame/CStrinCfg.h"
+#include "frame/DataDecode.h"
+#include "frame/GameConfig.h"
+
+namespace {
+
+TunefrostApplication::SceneFactory& firstSceneFactory() {
+    static TunefrostApplication::SceneFactory factory;
+    return factory;
+}
+
+// The scrambling key of the pictures: a build setting shared with the asset tool that scrambles them.
+int dataCryptoKey() { return static_cast<int>(TF_DATA_CRYPTO_KEY); }
+
+}  // namespace
+
+TunefrostApplication* createTunefrostApplication() {
+    auto* app = new TunefrostApplication();
+    tf::Application::setInstance(app);
+    return app;
+}
+
+TunefrostApplication::~TunefrostApplication() {
+    CSingleton<CStrinCfg>::destroyInstance();
+    tf::AudioEngine::getInstance()->end();
+}
+
+void TunefrostApplication::setFirstSceneFactory(SceneFactory factory) { firstSceneFactory() = std::move(factory); }
+
+void TunefrostApplication::initGLContextAttrs() {
+    tf::GLContextAttributes attributes;
+    attributes.red = 8;
+    attributes.green = 8;
+    attributes.blue = 8;
+    attributes.alpha = 8;
+    attributes.depth = 24;
+    attributes.stencil = 8;
+    attributes.multisamples = 0;
+    setGLContextAttributes(attributes);
+}
+
+bool TunefrostApplication::applicationDidFinishLaunching() {
+    tf::FileUtils* files = tf::FileUtils::getInstance();
+    files->setDataDecodeFun(&qor_DataDecodeFun);
+    const int key = dataCryptoKey();
+    files->setEnableDataCrypto("png", key);
+    files->setEnableDataCrypto("jpg", key);
+
+    tf::Director* director = tf::Director::getInstance();
+    if (!director->getOpenGLView()) {
+        director->setOpenGLView(tf::GLView::createHeadless("Tunefrost!", tf::Size(432.0f, 768.0f)));
+    }
+    director->setAnimationInterval(1.0 / 60.0);
+
+    GameConfig::setDesignDeviceSize(tf::Size(720.0f, 1280.0f));
+    GameConfig::getInstance();
+    GameConfig::adpativeScreen();
+
+    tf::Scene* scene = nullptr;
+    if (firstSceneFactory()) {
+        TF_LOGI("Tunefrost: the loading scene is not part of the game yet; running the engine demo scene");
+        scene = firstSceneFactory()();
+    } else {
+        TF_LOGI("Tunefrost: the loading scene is not part of the game yet; running an empty scene");
+        scene = tf::Scene::create();
+    }
+    if (scene) director->runWithScene(scene);
+    return true;
+}
+
+void TunefrostApplication::applicationDidEnterBackground() {
+    tf::Director::getInstance()->stopAnimation();
+    tf::NotificationCenter::getInstance()->postNotification("show_pause_layer");
+}
+
+void TunefrostApplication::applicationWillEnterForeground() {
+    tf::Director::getInstance()->startAnimation();
+    tf::NotificationCenter::getInstance()->postNotification("RankDialog");
+}
