@@ -13,6 +13,7 @@
 #include "engine/io/FileUtils.h"
 #include "engine/platform/GLView.h"
 #include "engine/render/NullRenderer.h"
+#include "frame/TunefrostApplication.h"
 
 namespace {
 
@@ -43,10 +44,7 @@ int main(int argc, char** argv) {
     if (frames <= 0) frames = 180;
 
     tf::Director* director = tf::Director::getInstance();
-    tf::GLView* view = tf::GLView::createHeadless("Tunefrost!", tf::Size(432, 768));
-    view->setDesignResolutionSize(720, 1280, tf::ResolutionPolicy::SHOW_ALL);
-    director->setOpenGLView(view);
-    director->setAnimationInterval(1.0 / 60.0);
+    director->setOpenGLView(tf::GLView::createHeadless("Tunefrost!", tf::Size(432, 768)));
     tf::NullRenderer renderer;
     director->setRenderer(&renderer);
 
@@ -58,19 +56,23 @@ int main(int argc, char** argv) {
     tf::DesktopHost host(hostSettings, tf::FileUtils::getInstance()->getWritablePath());
     host.start();
 
-    tf::DemoScene* scene = tf::DemoScene::create();
-    if (!scene) {
-        TF_LOGE("Tunefrost: the demo scene could not be built");
+    // The game starts through its application object, as on the phone: decode hook, frame rate, screen
+    // adaptation and the first scene.
+    TunefrostApplication* app = createTunefrostApplication();
+    TunefrostApplication::setFirstSceneFactory([] { return tf::DemoScene::create(); });
+    app->initGLContextAttrs();
+    if (!app->applicationDidFinishLaunching()) {
+        TF_LOGE("Tunefrost: the application did not start");
         return 1;
     }
-    director->runWithScene(scene);
     TF_LOGI("Tunefrost: headless demo, %d frames of 1/60 s (the window is not built yet)", frames);
     for (int frame = 1; frame <= frames && !director->isEnded(); ++frame) {
         director->tick(1.0f / 60.0f);
         host.update(1.0 / 60.0);
         if (frame % 60 == 0 || frame == frames) {
             tf::Node* running = director->getRunningScene();
-            int beats = running ? static_cast<tf::DemoScene*>(running)->getBeats() : 0;
+            auto* demo = dynamic_cast<tf::DemoScene*>(running);
+            int beats = demo ? demo->getBeats() : 0;
             std::printf("frame %d: %d nodes, %zu actions, %d quads in %d draw calls, %d beats\n", frame,
                         running ? countNodes(running) : 0,
                         director->getActionManager()->getNumberOfRunningActions(), renderer.getQuadCount(),
@@ -79,6 +81,7 @@ int main(int argc, char** argv) {
     }
     director->reset();
     host.stop();
-    tf::AudioEngine::getInstance()->end();
+    // Deleting the application object ends the sound engine.
+    tf::Application::setInstance(nullptr);
     return 0;
 }

@@ -1,0 +1,165 @@
+// Start-up: screen adaptation, the decode hook, and the application hooks.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "engine/core/Director.h"
+#include "engine/io/FileUtils.h"
+#include "engine/platform/GLView.h"
+#include "engine/testing/TestHarness.h"
+#include "frame/DataDecode.h"
+#include "frame/GameConfig.h"
+#include "frame/TunefrostApplication.h"
+#include "support/TempAssets.h"
+
+namespace {
+
+struct Adaptation {
+    float frameW, frameH;
+    float resW, resH;
+    float bgScale, wScale, hScale, designScale;
+};
+
+class ScreenAdaptation : public ::testing::TestWithParam<Adaptation> {};
+
+TEST_P(ScreenAdaptation, FillsTheScreenAlongOneAxis) {
+    const Adaptation& c = GetParam();
+    GameConfig::destroyInstance();
+    tf::TestHarness harness(tf::Size(720, 1280), tf::Size(c.frameW, c.frameH));
+    GameConfig::setDesignDeviceSize(tf::Size(720, 1280));
+    GameConfig* config = GameConfig::getInstance();
+    EXPECT_FLOAT_EQ(config->getDesignResolutionSize().width, c.resW);
+    EXPECT_FLOAT_EQ(config->getDesignResolutionSize().height, c.resH);
+    EXPECT_FLOAT_EQ(config->getBgScale(), c.bgScale);
+    EXPECT_FLOAT_EQ(config->getDesignWScale(), c.wScale);
+    EXPECT_FLOAT_EQ(config->getDesignHScale(), c.hScale);
+    EXPECT_FLOAT_EQ(config->getDesignScale(), c.designScale);
+
+    // The show-all policy then fills the frame without borders.
+    GameConfig::adpativeScreen();
+    tf::GLView* view = harness.director()->getOpenGLView();
+    EXPECT_FLOAT_EQ(view->getViewPortRect().size.width, c.frameW);
+    EXPECT_FLOAT_EQ(view->getViewPortRect().size.height, c.frameH);
+    EXPECT_FLOAT_EQ(harness.director()->getWinSize().width, c.resW);
+    GameConfig::destroyInstance();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenAdaptation,
+                         ::testing::Values(Adaptation{720, 1280, 720, 1280, 1, 1, 1, 1},
+                                           Adaptation{1080, 2340, 720, 1560, 1.21875f, 1, 1.21875f, 1},
+                                           Adaptation{1536, 2048, 960, 1280, 4.0f / 3, 4.0f / 3, 0.75f, 0.75f},
+                                           Adaptation{1080, 1920, 720, 1280, 1, 1, 1, 1}));
+
+std::vector<unsigned char> bytes(const std::string& s) { return std::vector<unsigned char>(s.begin(), s.end()); }
+
+std::vector<unsigned char> scramble(const std::string& payload, int key) {
+    std::vector<unsigned char> out;
+    for (char ch : payload) out.push_back(static_cast<unsigned char>(ch) ^ static_cast<unsigned char>(key & 0xFF));
+    for (char ch : std::string("dataencrypto")) out.push_back(static_cast<unsigned char>(ch));
+    return out;
+}
+
+TEST(DataDecode, UnscramblesOnlyBuffersWithTheTrailer) {
+    struct Case {
+        const char* what;
+        std::vector<unsigned char> in;
+        std::vector<unsigned char> out;
+    };
+    const int key = 0x1234A5;  // only the low byte acts
+    std::vector<unsigned char> nulInTrailer = bytes("abc");
+    std::string trailerWithNul("dataen\0rypto", 12);
+    nulInTrailer.insert(nulInTrailer.end(), trailerWithNul.begin(), trailerWithNul.end());
+    const Case cases[] = {
+        {"scrambled picture", scramble("\x89PNG\r\n\x1a\n body", key), bytes("\x89PNG\r\n\x1a\n body")},
+        {"only the trailer", bytes("dataencrypto"), {}},
+        {"plain file", bytes("plain picture bytes"), bytes("plain picture bytes")},
+        {"shorter than the trailer", bytes("encrypto"), bytes("encrypto")},
+        {"a NUL among the last twelve", nulInTrailer, nulInTrailer},
+    };
+    for (const Case& c : cases) {
+        std::vector<unsigned char> buffer = c.in;
+        std::uint64_t length = buffer.size();
+        qor_DataDecodeFun("x.png", buffer.data(), length, key);
+        buffer.resize(length);
+        EXPECT_EQ(buffer, c.out) << c.what;
+    }
+}
+
+TEST(DataDecode, PlistFormEndsTheTextWhereTheTrailerBegan) {
+    std::vector<unsigned char> buffer = scramble("<plist/>", 7);
+    std::int64_t length = static_cast<std::int64_t>(buffer.size());
+    qor_DataDecodeFun_plist("a.plist", buffer.data(), length, 7);
+    EXPECT_EQ(length, 8);
+    EXPECT_STREQ(reinterpret_cast<const char*>(buffer.data()), "<plist/>");
+}
+
+class StartHook : public ::testing::Test {
+  protected:
+    void TearDown() override {
+        tf::Application::setInstance(nullptr);
+        TunefrostApplication::setFirstSceneFactory(nullptr);
+        tf::FileUtils::getInstance()->setDataDecodeFun(nullptr);
+        GameConfig::destroyInstance();
+    }
+};
+
+TEST_F(StartHook, InstallsTheHookAdaptsTheScreenAndRunsTheFirstScene) {
+    tftest::TempAssets assets;
+    const int key = static_cast<int>(TF_DATA_CRYPTO_KEY);
+    std::vector<unsigned char> scrambled = scramble("picture", key);
+    assets.write("img/a.png", std::string(scrambled.begin(), scrambled.end()));
+    assets.write("img/A.PNG", std::string(scrambled.begin(), scrambled.end()));
+    assets.write("data/a.json", std::string(scrambled.begin(), scrambled.end()));
+
+    tf::TestHarness harness(tf::Size(720, 1280), tf::Size(1080, 2340));
+    tf::Scene* first = nullptr;
+    TunefrostApplication::setFirstSceneFactory([&first] { return first = tf::Scene::create(); });
+    TunefrostApplication* app = createTunefrostApplication();
+    EXPECT_EQ(tf::Application::getInstance(), app);
+    app->initGLContextAttrs();
+    tf::GLContextAttributes attrs = tf::Application::getGLContextAttributes();
+    EXPECT_EQ(attrs.depth, 24);
+    EXPECT_EQ(attrs.stencil, 8);
+    EXPECT_EQ(attrs.multisamples, 0);
+    ASSERT_TRUE(app->applicationDidFinishLaunching());
+    harness.step();
+
+    EXPECT_EQ(harness.runningScene(), first);
+    EXPECT_FLOAT_EQ(harness.director()->getWinSize().height, 1560);
+    EXPECT_DOUBLE_EQ(harness.director()->getAnimationInterval(), 1.0 / 60.0);
+    tf::FileUtils* files = tf::FileUtils::getInstance();
+    EXPECT_EQ(files->getStringFromFile("img/a.png"), "picture");
+    // Capitals and other extensions are left alone.
+    EXPECT_EQ(files->getDataFromFile("img/A.PNG"), scrambled);
+    EXPECT_EQ(files->getDataFromFile("data/a.json"), scrambled);
+}
+
+TEST_F(StartHook, BackgroundAndForegroundStopAndStartTheLoopAndPost) {
+    tf::TestHarness harness;
+    harness.recordNotification("show_pause_layer");
+    harness.recordNotification("RankDialog");
+    TunefrostApplication* app = createTunefrostApplication();
+    app->applicationDidEnterBackground();
+    EXPECT_FALSE(harness.director()->isAnimating());
+    EXPECT_EQ(harness.notificationsNamed("show_pause_layer").size(), 1u);
+    EXPECT_TRUE(harness.notificationsNamed("RankDialog").empty());
+    app->applicationWillEnterForeground();
+    EXPECT_TRUE(harness.director()->isAnimating());
+    EXPECT_EQ(harness.notificationsNamed("RankDialog").size(), 1u);
+}
+
+TEST_F(StartHook, ANewApplicationObjectReplacesTheHeldOne) {
+    struct Probe : TunefrostApplication {
+        explicit Probe(bool* gone) : m_gone(gone) {}
+        ~Probe() override { *m_gone = true; }
+        bool* m_gone;
+    };
+    bool gone = false;
+    tf::Application::setInstance(new Probe(&gone));
+    TunefrostApplication* next = createTunefrostApplication();
+    EXPECT_TRUE(gone);
+    EXPECT_EQ(tf::Application::getInstance(), next);
+}
+
+}  // namespace
