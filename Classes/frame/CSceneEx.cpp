@@ -8,7 +8,6 @@
 
 bool CSceneEx::m_isEnableBgColor = false;
 
-
 CSceneEx::CSceneEx() {
     if (m_isEnableBgColor) {
         m_bgColorLayer = tf::LayerColor::create(tf::Color4B(255, 255, 255, 255));
@@ -41,8 +40,12 @@ void CSceneEx::onEnter() {
     tf::EventDispatcher* dispatcher = tf::Director::getInstance()->getEventDispatcher();
 
     m_keyboardListener = tf::EventListenerKeyboard::create();
-    m_keyboardListener->onKeyPressed = [this](tf::KeyCode key, tf::Event* event) { onKeyPressed(key, event); };
-    m_keyboardListener->onKeyReleased = [this](tf::KeyCode key, tf::Event* event) { onKeyReleased(key, event); };
+    m_keyboardListener->onKeyPressed = [this](tf::KeyCode key, tf::Event* event) {
+        onKeyPressed(key, event);
+    };
+    m_keyboardListener->onKeyReleased = [this](tf::KeyCode key, tf::Event* event) {
+        onKeyReleased(key, event);
+    };
     dispatcher->addEventListenerWithSceneGraphPriority(m_keyboardListener, this);
 
     if (m_touchLayerEnabled) {
@@ -59,7 +62,9 @@ void CSceneEx::onEnter() {
         addChild(backdrop, INT_MIN);
         m_topTouchListener = tf::EventListenerTouchOneByOne::create();
         m_topTouchListener->setSwallowTouches(true);
-        m_topTouchListener->onTouchBegan = [this](tf::Touch* t, tf::Event* e) { return top_touchBegin(t, e); };
+        m_topTouchListener->onTouchBegan = [this](tf::Touch* t, tf::Event* e) {
+            return top_touchBegin(t, e);
+        };
         m_topTouchListener->onTouchMoved = [this](tf::Touch* t, tf::Event* e) { top_touchMoved(t, e); };
         m_topTouchListener->onTouchEnded = [this](tf::Touch* t, tf::Event* e) { top_touchEnded(t, e); };
         dispatcher->addEventListenerWithSceneGraphPriority(m_topTouchListener, backdrop);

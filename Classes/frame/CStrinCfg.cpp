@@ -22,7 +22,8 @@ void CStrinCfg::loadString() {
     tf::FileUtils* files = tf::FileUtils::getInstance();
     if (!files->isFileExist(m_strFile)) return;
     std::string text = files->getStringFromFile(m_strFile);
-    if (loadFromText(text.data(), text.size()) < 0) TF_LOGW("CStrinCfg: %s is not a string table", m_strFile.c_str());
+    if (loadFromText(text.data(), text.size()) < 0)
+        TF_LOGW("CStrinCfg: %s is not a string table", m_strFile.c_str());
 }
 
 int CStrinCfg::loadFromText(const char* text, size_t length) {

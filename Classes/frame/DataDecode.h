@@ -9,4 +9,5 @@
 // length; any other buffer is left as it is.
 void qor_DataDecodeFun(const std::string& fileName, unsigned char* buffer, std::uint64_t& length, int key);
 // As qor_DataDecodeFun, and a NUL is written where the trailer began so a decoded text ends there.
-void qor_DataDecodeFun_plist(const std::string& fileName, unsigned char* buffer, std::int64_t& length, int key);
+void qor_DataDecodeFun_plist(const std::string& fileName, unsigned char* buffer, std::int64_t& length,
+                             int key);

@@ -73,4 +73,6 @@ void GameConfig::initData(const tf::Size& frameSize) {
     }
 }
 
-float GameConfig::getDesignScale() const { return m_designHScale == m_bgScale ? m_designWScale : m_designHScale; }
+float GameConfig::getDesignScale() const {
+    return m_designHScale == m_bgScale ? m_designWScale : m_designHScale;
+}

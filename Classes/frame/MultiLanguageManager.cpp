@@ -20,9 +20,9 @@ namespace {
 const char* const kDefaultFont = "fonts/arial.ttf";
 
 const char* const kFolders[MultiLanguageManager::kLanguageCount] = {
-    "english",   "chinese",   "french",     "italian", "german",  "spanish", "dutch",   "russian",
-    "korean",    "japanese",  "hungarian",  "portuguese", "arabic", "norwegian", "polish", "english",
-    "english",   "english",   "english",    "english", "vietnamese", "chinese_tradition", "english",
+    "english", "chinese",  "french",    "italian",    "german",     "spanish",           "dutch",   "russian",
+    "korean",  "japanese", "hungarian", "portuguese", "arabic",     "norwegian",         "polish",  "english",
+    "english", "english",  "english",   "english",    "vietnamese", "chinese_tradition", "english",
 };
 
 // The names the language list may use, with their values.
@@ -31,9 +31,19 @@ struct TypeName {
     int value;
 };
 const TypeName kTypeNames[] = {
-    {"english", 0},  {"chinese", 1},  {"french", 2},     {"italian", 3},     {"german", 4},
-    {"spanish", 5},  {"russian", 7},  {"korean", 8},     {"japanese", 9},    {"portuguese", 11},
-    {"arabic", 12},  {"vietnamese", 20}, {"chinese_tradition", 21},
+    {"english", 0},
+    {"chinese", 1},
+    {"french", 2},
+    {"italian", 3},
+    {"german", 4},
+    {"spanish", 5},
+    {"russian", 7},
+    {"korean", 8},
+    {"japanese", 9},
+    {"portuguese", 11},
+    {"arabic", 12},
+    {"vietnamese", 20},
+    {"chinese_tradition", 21},
 };
 
 std::string formatFolder(const char* format, const std::string& folder) {
@@ -92,7 +102,8 @@ int MultiLanguageManager::parseLanguageList(const std::string& json) {
         auto name = element.FindMember("name");
         if (type == element.MemberEnd() || !type->value.IsString() || name == element.MemberEnd() ||
             !name->value.IsString()) {
-            TF_LOGW("MultiLanguageManager: a language list entry lacks a string \"type\" or \"name\"; skipped");
+            TF_LOGW(
+                "MultiLanguageManager: a language list entry lacks a string \"type\" or \"name\"; skipped");
             continue;
         }
         DisplayName& entry = m_displayNameList[static_cast<size_t>(m_supportLanguageCount)];
@@ -110,7 +121,8 @@ void MultiLanguageManager::init(const std::string& path) {
     if (files->isFileExist(path)) {
         parseLanguageList(files->getStringFromFile(path));
     } else {
-        TF_LOGW("MultiLanguageManager: no language list %s; every language uses the english folder", path.c_str());
+        TF_LOGW("MultiLanguageManager: no language list %s; every language uses the english folder",
+                path.c_str());
     }
     int deviceLanguage = tf::DeviceLanguage::get();
     if (tf::Application* app = tf::Application::getInstance()) deviceLanguage = app->getCurrentLanguage();
@@ -123,7 +135,8 @@ void MultiLanguageManager::loadLanguage(int value, bool store) {
         value = 0;
     }
     const std::string oldFolder = toString(m_curLanguageType);
-    if (tf::TextureCache::getInstance()->getTextureForKey(formatFolder("language/%s/multilanguage.png", oldFolder))) {
+    if (tf::TextureCache::getInstance()->getTextureForKey(
+            formatFolder("language/%s/multilanguage.png", oldFolder))) {
         tf::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(
             formatFolder("language/%s/multilanguage.plist", oldFolder));
     }
@@ -133,7 +146,14 @@ void MultiLanguageManager::loadLanguage(int value, bool store) {
 
     const std::string folder = isLanguageSupport(value) ? toString(value) : "english";
     const std::string atlas = formatFolder("language/%s/multilanguage.plist", folder);
-    if (tf::FileUtils::getInstance()->isFileExist(atlas)) tf::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(atlas);
+    if (tf::FileUtils::getInstance()->isFileExist(atlas)) {
+        tf::Texture2D* texture =
+            tf::TextureCache::getInstance()->addImage(formatFolder("language/%s/multilanguage.png", folder));
+        if (texture) {
+            tf::SpriteFrameCache::getInstance()->addSpriteFramesWithDictionary(
+                tf::FileUtils::getInstance()->getValueMapFromFile(atlas), texture, atlas);
+        }
+    }
 
     CStrinCfg* table = CSingleton<CStrinCfg>::getInstance();
     CStrinCfg::setStringFile(formatFolder("language/%s/strMap.xml", folder));

@@ -34,7 +34,9 @@ TunefrostApplication::~TunefrostApplication() {
     tf::AudioEngine::getInstance()->end();
 }
 
-void TunefrostApplication::setFirstSceneFactory(SceneFactory factory) { firstSceneFactory() = std::move(factory); }
+void TunefrostApplication::setFirstSceneFactory(SceneFactory factory) {
+    firstSceneFactory() = std::move(factory);
+}
 
 void TunefrostApplication::initGLContextAttrs() {
     tf::GLContextAttributes attributes;

@@ -3,7 +3,9 @@
 
 #include <string>
 
+#include "engine/core/NotificationCenter.h"
 #include "engine/io/UserDefault.h"
+#include "engine/nodes/Node.h"
 #include "engine/platform/DeviceLanguage.h"
 #include "engine/testing/TestHarness.h"
 #include "frame/CStrinCfg.h"
@@ -24,15 +26,18 @@ class Languages : public ::testing::Test {
         tf::UserDefault::setBackend(tf::UserDefault::Backend::Memory);
         tf::UserDefault::destroyInstance();
         resetLanguageState();
-        m_assets.write("language/chinese/strMap.xml",
-                       table("<item key=\"loading\" value=\"加载中\"/><item key=\"only_cn\" value=\"中文\"/>"));
+        m_assets.write(
+            "language/chinese/strMap.xml",
+            table("<item key=\"loading\" value=\"加载中\"/><item key=\"only_cn\" value=\"中文\"/>"));
         m_assets.write("language/english/strMap.xml",
                        table("<item key=\"loading\" value=\"Loading...\"/><item key=\"ok\" value=\"OK\"/>"));
-        m_assets.write("language/french/strMap.xml",
-                       table("<item key=\"loading\" value=\"Chargement\"/><item key=\"fr\" value=\"  a &amp; b \"/>"));
-        m_assets.write("data/language_support.json",
-                       R"([{"type":"english","name":"English"},{"type":"chinese","name":"简体中文"},)"
-                       R"({"type":"french","name":"Français"},{"type":"chinese_tradition","name":"繁體中文"}])");
+        m_assets.write(
+            "language/french/strMap.xml",
+            table("<item key=\"loading\" value=\"Chargement\"/><item key=\"fr\" value=\"  a &amp; b \"/>"));
+        m_assets.write(
+            "data/language_support.json",
+            R"([{"type":"english","name":"English"},{"type":"chinese","name":"简体中文"},)"
+            R"({"type":"french","name":"Français"},{"type":"chinese_tradition","name":"繁體中文"}])");
     }
     void TearDown() override {
         resetLanguageState();
@@ -54,8 +59,9 @@ TEST(LanguageValues, FromDeviceCodeAndCountry) {
         const char* locale;
         int value;
     };
-    const Case cases[] = {{"en_US", 0}, {"zh_CN", 1},  {"zh_TW", 21}, {"zh_HK", 21}, {"zh_SG", 21}, {"zh_MO", 21},
-                          {"fr_FR", 2}, {"nl_NL", 6},  {"tr_TR", 15}, {"vi_VN", 20}, {"th_TH", 22}, {"xx", 0}};
+    const Case cases[] = {{"en_US", 0},  {"zh_CN", 1},  {"zh_TW", 21}, {"zh_HK", 21},
+                          {"zh_SG", 21}, {"zh_MO", 21}, {"fr_FR", 2},  {"nl_NL", 6},
+                          {"tr_TR", 15}, {"vi_VN", 20}, {"th_TH", 22}, {"xx", 0}};
     for (const Case& c : cases) EXPECT_EQ(tf::DeviceLanguage::fromLocale(c.locale), c.value) << c.locale;
 }
 
@@ -64,9 +70,9 @@ TEST(LanguageValues, FolderAndTypeNames) {
         int value;
         const char* folder;
     };
-    const Case cases[] = {{0, "english"},     {1, "chinese"},  {6, "dutch"},   {13, "norwegian"},
-                          {15, "english"},    {19, "english"}, {20, "vietnamese"}, {21, "chinese_tradition"},
-                          {22, "english"},    {-1, "english"}, {99, "english"}};
+    const Case cases[] = {{0, "english"},  {1, "chinese"},  {6, "dutch"},       {13, "norwegian"},
+                          {15, "english"}, {19, "english"}, {20, "vietnamese"}, {21, "chinese_tradition"},
+                          {22, "english"}, {-1, "english"}, {99, "english"}};
     for (const Case& c : cases) EXPECT_EQ(MultiLanguageManager::toString(c.value), c.folder) << c.value;
     EXPECT_EQ(MultiLanguageManager::parse("chinese_tradition"), 21);
     EXPECT_EQ(MultiLanguageManager::parse("vietnamese"), 20);
@@ -117,12 +123,11 @@ TEST_F(Languages, ChangeLanguagePostsAfterSwitching) {
     tf::TestHarness harness;
     manager()->init("data/language_support.json");
     std::string seen;
-    int target = 0;
+    tf::Node* observer = tf::Node::create();
     tf::NotificationCenter::getInstance()->addObserver(
-        reinterpret_cast<tf::Ref*>(&target), [&seen](tf::Ref*) { seen = getLocalString("loading"); },
-        "notify_language");
+        observer, [&seen](tf::Ref*) { seen = getLocalString("loading"); }, "notify_language");
     manager()->changeLanguage(2);
-    tf::NotificationCenter::getInstance()->removeAllObservers(reinterpret_cast<tf::Ref*>(&target));
+    tf::NotificationCenter::getInstance()->removeAllObservers(observer);
     EXPECT_EQ(seen, "Chargement");
 }
 

@@ -66,9 +66,9 @@ TEST(CSceneEx, TheBaseBackKeyDoesNothing) {
 
 TEST(CSceneEx, WithoutOptionsOnlyAKeyboardListenerAndNoColourLayer) {
     tf::TestHarness harness;
-    CSceneEx* scene = CSceneEx::create();
+    tf::RefPtr<CSceneEx> scene(CSceneEx::create());
     EXPECT_FALSE(scene->getIsActive());
-    harness.runScene(scene);
+    harness.runScene(scene.get());
     EXPECT_TRUE(scene->getIsActive());
     EXPECT_EQ(harness.director()->getEventDispatcher()->getListenerCount(), 1u);
     EXPECT_NE(scene->getKeyboardListener(), nullptr);
@@ -86,13 +86,13 @@ TEST(CSceneEx, ExitRemovesEveryListenerAndReenteringMakesNewOnes) {
     harness.runScene(scene);
     tf::EventDispatcher* dispatcher = harness.director()->getEventDispatcher();
     EXPECT_EQ(dispatcher->getListenerCount(), 3u);
-    tf::EventListener* first = scene->getKeyboardListener();
+    tf::RefPtr<tf::EventListener> first(scene->getKeyboardListener());
 
     harness.director()->pushScene(CSceneEx::create());
     harness.step();
     EXPECT_FALSE(scene->getIsActive());
     EXPECT_EQ(scene->getTouchListener(), nullptr);
-    EXPECT_FALSE(dispatcher->hasEventListener(first));
+    EXPECT_FALSE(dispatcher->hasEventListener(first.get()));
 
     harness.director()->popScene();
     harness.step();

@@ -48,14 +48,18 @@ TEST_P(ScreenAdaptation, FillsTheScreenAlongOneAxis) {
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenAdaptation,
                          ::testing::Values(Adaptation{720, 1280, 720, 1280, 1, 1, 1, 1},
                                            Adaptation{1080, 2340, 720, 1560, 1.21875f, 1, 1.21875f, 1},
-                                           Adaptation{1536, 2048, 960, 1280, 4.0f / 3, 4.0f / 3, 0.75f, 0.75f},
+                                           Adaptation{1536, 2048, 960, 1280, 4.0f / 3, 4.0f / 3, 0.75f,
+                                                      0.75f},
                                            Adaptation{1080, 1920, 720, 1280, 1, 1, 1, 1}));
 
-std::vector<unsigned char> bytes(const std::string& s) { return std::vector<unsigned char>(s.begin(), s.end()); }
+std::vector<unsigned char> bytes(const std::string& s) {
+    return std::vector<unsigned char>(s.begin(), s.end());
+}
 
 std::vector<unsigned char> scramble(const std::string& payload, int key) {
     std::vector<unsigned char> out;
-    for (char ch : payload) out.push_back(static_cast<unsigned char>(ch) ^ static_cast<unsigned char>(key & 0xFF));
+    for (char ch : payload)
+        out.push_back(static_cast<unsigned char>(ch) ^ static_cast<unsigned char>(key & 0xFF));
     for (char ch : std::string("dataencrypto")) out.push_back(static_cast<unsigned char>(ch));
     return out;
 }
