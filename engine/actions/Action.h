@@ -39,6 +39,13 @@ class Action : public Ref {
     unsigned long long m_birthFrame = 0;
 };
 
+// Gives action (a fresh copy) the tag of the original; null stays null.
+template <typename T>
+T* withTag(T* action, int tag) {
+    if (action) action->setTag(tag);
+    return action;
+}
+
 // An action with a known duration (0 for instant ones).
 class FiniteTimeAction : public Action {
   public:

@@ -49,11 +49,7 @@ void ActionEase::update(float t) { m_inner->update(t >= 1.0f ? 1.0f : ease(t)); 
         a->autorelease();                                    \
         return a;                                            \
     }                                                        \
-    Name* Name::clone() const {                              \
-        Name* a = create(m_inner->clone(), m_rate);          \
-        if (a) a->setTag(m_tag);                             \
-        return a;                                            \
-    }
+    Name* Name::clone() const { return withTag(create(m_inner->clone(), m_rate), m_tag); }
 
 #define TF_DEFINE_EASE(Name)                     \
     Name* Name::create(ActionInterval* action) { \
@@ -65,11 +61,7 @@ void ActionEase::update(float t) { m_inner->update(t >= 1.0f ? 1.0f : ease(t)); 
         a->autorelease();                        \
         return a;                                \
     }                                            \
-    Name* Name::clone() const {                  \
-        Name* a = create(m_inner->clone());      \
-        if (a) a->setTag(m_tag);                 \
-        return a;                                \
-    }
+    Name* Name::clone() const { return withTag(create(m_inner->clone()), m_tag); }
 
 TF_DEFINE_RATE_EASE(EaseIn)
 TF_DEFINE_RATE_EASE(EaseOut)

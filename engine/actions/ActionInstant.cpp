@@ -19,11 +19,7 @@ CallFunc* CallFunc::create(std::function<void()> func) {
     return a;
 }
 
-CallFunc* CallFunc::clone() const {
-    CallFunc* a = create(m_func);
-    if (a) a->setTag(m_tag);
-    return a;
-}
+CallFunc* CallFunc::clone() const { return withTag(create(m_func), m_tag); }
 
 void CallFunc::update(float t) {
     // A copy runs, so the callback may stop (and so free) this action or remove its node.
@@ -44,11 +40,7 @@ CallFuncN* CallFuncN::create(std::function<void(Node*)> func) {
     return a;
 }
 
-CallFuncN* CallFuncN::clone() const {
-    CallFuncN* a = create(m_func);
-    if (a) a->setTag(m_tag);
-    return a;
-}
+CallFuncN* CallFuncN::clone() const { return withTag(create(m_func), m_tag); }
 
 void CallFuncN::update(float t) {
     std::function<void(Node*)> func = m_func;
@@ -64,11 +56,7 @@ RemoveSelf* RemoveSelf::create(bool cleanup) {
     return a;
 }
 
-RemoveSelf* RemoveSelf::clone() const {
-    RemoveSelf* a = create(m_cleanup);
-    if (a) a->setTag(m_tag);
-    return a;
-}
+RemoveSelf* RemoveSelf::clone() const { return withTag(create(m_cleanup), m_tag); }
 
 void RemoveSelf::update(float t) {
     RefPtr<Node> keep(m_target);
@@ -81,11 +69,7 @@ Show* Show::create() {
     return a;
 }
 
-Show* Show::clone() const {
-    Show* a = create();
-    if (a) a->setTag(m_tag);
-    return a;
-}
+Show* Show::clone() const { return withTag(create(), m_tag); }
 
 void Show::update(float t) {
     if (m_target) m_target->setVisible(true);
@@ -97,11 +81,7 @@ Hide* Hide::create() {
     return a;
 }
 
-Hide* Hide::clone() const {
-    Hide* a = create();
-    if (a) a->setTag(m_tag);
-    return a;
-}
+Hide* Hide::clone() const { return withTag(create(), m_tag); }
 
 void Hide::update(float t) {
     if (m_target) m_target->setVisible(false);

@@ -58,9 +58,7 @@ Sequence::~Sequence() {
 Sequence* Sequence::clone() const {
     std::vector<FiniteTimeAction*> copies;
     for (FiniteTimeAction* a : m_actions) copies.push_back(a->clone());
-    Sequence* seq = create(copies);
-    if (seq) seq->setTag(m_tag);
-    return seq;
+    return withTag(create(copies), m_tag);
 }
 
 void Sequence::startWithTarget(Node* target) {
@@ -131,9 +129,7 @@ Spawn::~Spawn() {
 Spawn* Spawn::clone() const {
     std::vector<FiniteTimeAction*> copies;
     for (FiniteTimeAction* a : m_actions) copies.push_back(a->clone());
-    Spawn* spawn = create(copies);
-    if (spawn) spawn->setTag(m_tag);
-    return spawn;
+    return withTag(create(copies), m_tag);
 }
 
 bool Spawn::isDone() const {
@@ -187,11 +183,7 @@ Repeat::~Repeat() {
     if (m_inner) m_inner->release();
 }
 
-Repeat* Repeat::clone() const {
-    Repeat* r = create(m_inner->clone(), m_times);
-    if (r) r->setTag(m_tag);
-    return r;
-}
+Repeat* Repeat::clone() const { return withTag(create(m_inner->clone(), m_times), m_tag); }
 
 void Repeat::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -244,11 +236,7 @@ RepeatForever::~RepeatForever() {
     if (m_inner) m_inner->release();
 }
 
-RepeatForever* RepeatForever::clone() const {
-    RepeatForever* r = create(m_inner->clone());
-    if (r) r->setTag(m_tag);
-    return r;
-}
+RepeatForever* RepeatForever::clone() const { return withTag(create(m_inner->clone()), m_tag); }
 
 void RepeatForever::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -283,11 +271,7 @@ DelayTime* DelayTime::create(float duration) {
     return autoreleased(a);
 }
 
-DelayTime* DelayTime::clone() const {
-    DelayTime* a = create(m_duration);
-    if (a) a->setTag(m_tag);
-    return a;
-}
+DelayTime* DelayTime::clone() const { return withTag(create(m_duration), m_tag); }
 
 // --------------------------------------------------------------------------------------------- Moves
 
@@ -299,11 +283,7 @@ MoveBy* MoveBy::create(float duration, const Vec2& delta) {
     return autoreleased(a);
 }
 
-MoveBy* MoveBy::clone() const {
-    MoveBy* a = create(m_duration, m_delta);
-    if (a) a->setTag(m_tag);
-    return a;
-}
+MoveBy* MoveBy::clone() const { return withTag(create(m_duration, m_delta), m_tag); }
 
 void MoveBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -328,11 +308,7 @@ MoveTo* MoveTo::create(float duration, const Vec2& position) {
     return autoreleased(a);
 }
 
-MoveTo* MoveTo::clone() const {
-    MoveTo* a = create(m_duration, m_end);
-    if (a) a->setTag(m_tag);
-    return a;
-}
+MoveTo* MoveTo::clone() const { return withTag(create(m_duration, m_end), m_tag); }
 
 void MoveTo::startWithTarget(Node* target) {
     MoveBy::startWithTarget(target);
@@ -352,11 +328,7 @@ ScaleTo* ScaleTo::create(float duration, float scaleX, float scaleY) {
     return autoreleased(a);
 }
 
-ScaleTo* ScaleTo::clone() const {
-    ScaleTo* a = create(m_duration, m_endX, m_endY);
-    if (a) a->setTag(m_tag);
-    return a;
-}
+ScaleTo* ScaleTo::clone() const { return withTag(create(m_duration, m_endX, m_endY), m_tag); }
 
 void ScaleTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -380,11 +352,7 @@ ScaleBy* ScaleBy::create(float duration, float scaleX, float scaleY) {
     return autoreleased(a);
 }
 
-ScaleBy* ScaleBy::clone() const {
-    ScaleBy* a = create(m_duration, m_byX, m_byY);
-    if (a) a->setTag(m_tag);
-    return a;
-}
+ScaleBy* ScaleBy::clone() const { return withTag(create(m_duration, m_byX, m_byY), m_tag); }
 
 void ScaleBy::startWithTarget(Node* target) {
     ScaleTo::startWithTarget(target);
@@ -402,11 +370,7 @@ RotateTo* RotateTo::create(float duration, float degrees) {
     return autoreleased(a);
 }
 
-RotateTo* RotateTo::clone() const {
-    RotateTo* a = create(m_duration, m_end);
-    if (a) a->setTag(m_tag);
-    return a;
-}
+RotateTo* RotateTo::clone() const { return withTag(create(m_duration, m_end), m_tag); }
 
 void RotateTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -428,11 +392,7 @@ RotateBy* RotateBy::create(float duration, float degrees) {
     return autoreleased(a);
 }
 
-RotateBy* RotateBy::clone() const {
-    RotateBy* a = create(m_duration, m_by);
-    if (a) a->setTag(m_tag);
-    return a;
-}
+RotateBy* RotateBy::clone() const { return withTag(create(m_duration, m_by), m_tag); }
 
 void RotateBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -453,11 +413,7 @@ FadeTo* FadeTo::create(float duration, uint8_t opacity) {
     return autoreleased(a);
 }
 
-FadeTo* FadeTo::clone() const {
-    FadeTo* a = create(m_duration, m_to);
-    if (a) a->setTag(m_tag);
-    return a;
-}
+FadeTo* FadeTo::clone() const { return withTag(create(m_duration, m_to), m_tag); }
 
 void FadeTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -476,11 +432,7 @@ FadeIn* FadeIn::create(float duration) {
     return autoreleased(a);
 }
 
-FadeIn* FadeIn::clone() const {
-    FadeIn* a = create(m_duration);
-    if (a) a->setTag(m_tag);
-    return a;
-}
+FadeIn* FadeIn::clone() const { return withTag(create(m_duration), m_tag); }
 
 FadeOut* FadeOut::create(float duration) {
     auto* a = new (std::nothrow) FadeOut();
@@ -490,11 +442,7 @@ FadeOut* FadeOut::create(float duration) {
     return autoreleased(a);
 }
 
-FadeOut* FadeOut::clone() const {
-    FadeOut* a = create(m_duration);
-    if (a) a->setTag(m_tag);
-    return a;
-}
+FadeOut* FadeOut::clone() const { return withTag(create(m_duration), m_tag); }
 
 // --------------------------------------------------------------------------------------------- Tints
 
@@ -510,11 +458,7 @@ TintTo* TintTo::create(float duration, const Color3B& color) {
     return autoreleased(a);
 }
 
-TintTo* TintTo::clone() const {
-    TintTo* a = create(m_duration, m_to);
-    if (a) a->setTag(m_tag);
-    return a;
-}
+TintTo* TintTo::clone() const { return withTag(create(m_duration, m_to), m_tag); }
 
 void TintTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -537,11 +481,7 @@ TintBy* TintBy::create(float duration, int16_t deltaRed, int16_t deltaGreen, int
     return autoreleased(a);
 }
 
-TintBy* TintBy::clone() const {
-    TintBy* a = create(m_duration, m_deltaR, m_deltaG, m_deltaB);
-    if (a) a->setTag(m_tag);
-    return a;
-}
+TintBy* TintBy::clone() const { return withTag(create(m_duration, m_deltaR, m_deltaG, m_deltaB), m_tag); }
 
 void TintBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -567,11 +507,7 @@ Blink* Blink::create(float duration, int times) {
     return autoreleased(a);
 }
 
-Blink* Blink::clone() const {
-    Blink* a = create(m_duration, m_times);
-    if (a) a->setTag(m_tag);
-    return a;
-}
+Blink* Blink::clone() const { return withTag(create(m_duration, m_times), m_tag); }
 
 void Blink::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -606,11 +542,7 @@ JumpBy* JumpBy::create(float duration, const Vec2& delta, float height, int jump
     return autoreleased(a);
 }
 
-JumpBy* JumpBy::clone() const {
-    JumpBy* a = create(m_duration, m_delta, m_height, m_jumps);
-    if (a) a->setTag(m_tag);
-    return a;
-}
+JumpBy* JumpBy::clone() const { return withTag(create(m_duration, m_delta, m_height, m_jumps), m_tag); }
 
 void JumpBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -640,11 +572,7 @@ JumpTo* JumpTo::create(float duration, const Vec2& position, float height, int j
     return autoreleased(a);
 }
 
-JumpTo* JumpTo::clone() const {
-    JumpTo* a = create(m_duration, m_end, m_height, m_jumps);
-    if (a) a->setTag(m_tag);
-    return a;
-}
+JumpTo* JumpTo::clone() const { return withTag(create(m_duration, m_end, m_height, m_jumps), m_tag); }
 
 void JumpTo::startWithTarget(Node* target) {
     JumpBy::startWithTarget(target);

@@ -63,24 +63,19 @@ void TestHarness::stepSeconds(float seconds) {
 
 unsigned long long TestHarness::frames() const { return Director::getInstance()->getTotalFrames(); }
 
-void TestHarness::touchBegan(const Vec2& point, int id) {
-    director()->getEventDispatcher()->queueTouch(TouchPhase::Began, id, point);
+void TestHarness::touchAndStep(TouchPhase phase, const Vec2& point, int id) {
+    director()->getEventDispatcher()->queueTouch(phase, id, point);
     step(1);
 }
 
-void TestHarness::touchMoved(const Vec2& point, int id) {
-    director()->getEventDispatcher()->queueTouch(TouchPhase::Moved, id, point);
-    step(1);
-}
+void TestHarness::touchBegan(const Vec2& point, int id) { touchAndStep(TouchPhase::Began, point, id); }
 
-void TestHarness::touchEnded(const Vec2& point, int id) {
-    director()->getEventDispatcher()->queueTouch(TouchPhase::Ended, id, point);
-    step(1);
-}
+void TestHarness::touchMoved(const Vec2& point, int id) { touchAndStep(TouchPhase::Moved, point, id); }
+
+void TestHarness::touchEnded(const Vec2& point, int id) { touchAndStep(TouchPhase::Ended, point, id); }
 
 void TestHarness::touchCancelled(const Vec2& point, int id) {
-    director()->getEventDispatcher()->queueTouch(TouchPhase::Cancelled, id, point);
-    step(1);
+    touchAndStep(TouchPhase::Cancelled, point, id);
 }
 
 void TestHarness::tap(const Vec2& point, int id) {

@@ -85,6 +85,7 @@ class TestHarness {
     void clearNotifications() { m_notifications.clear(); }
 
   private:
+    void touchAndStep(TouchPhase phase, const Vec2& point, int id);
     // Calls visit on every node under root in depth-first order until it returns true.
     void walk(Node* root, const std::function<bool(Node*)>& visit) const;
 
