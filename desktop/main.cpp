@@ -6,6 +6,7 @@
 
 #include "desktop/DemoScene.h"
 #include "desktop/host/DesktopHost.h"
+#include "desktop/host/HostScenePresenter.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/core/ActionManager.h"
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
     tf::HostSettings hostSettings;
     if (!hostFile.empty()) tf::HostSettings::loadFile(hostFile, hostSettings);
     tf::DesktopHost host(hostSettings, tf::FileUtils::getInstance()->getWritablePath());
+    tf::HostScenePresenter::install(host.overlay());
     host.start();
 
     // The game starts through its application object, as on the phone: decode hook, frame rate, screen
