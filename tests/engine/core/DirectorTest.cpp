@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/actions/ActionInterval.h"
 #include "engine/core/Director.h"
+#include "engine/core/EventDispatcher.h"
 #include "engine/nodes/Scene.h"
 #include "engine/platform/GLView.h"
 #include "engine/testing/TestHarness.h"
@@ -136,6 +138,50 @@ TEST(DirectorFrames, StopAnimationFreezesTimersAndFirstFrameAfterAStallIsClamped
     ASSERT_EQ(dts.size(), 2u);
     EXPECT_FLOAT_EQ(dts[0], 1.0f / 60.0f);
     EXPECT_FLOAT_EQ(dts[1], 1.0f / 60.0f);
+}
+
+TEST(DirectorFrames, PauseStopsTimersAndActionsButNotInputOrDrawing) {
+    TestHarness h;
+    Scene* s = Scene::create();
+    h.runScene(s);
+    int ticks = 0, touches = 0;
+    s->schedule([&](float) { ++ticks; }, "tick");
+    auto* l = EventListenerTouchOneByOne::create();
+    l->onTouchBegan = [&](Touch*, Event*) {
+        ++touches;
+        return false;
+    };
+    h.director()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(l, s);
+    h.director()->pause();
+    h.tap(Vec2(1, 1));
+    h.step(2);
+    EXPECT_EQ(ticks, 0);
+    EXPECT_EQ(touches, 1);
+    EXPECT_EQ(h.renderer().getDrawCallCount(), 0);  // an empty scene draws nothing, but the frame ran
+    h.director()->resume();
+    h.step(1);
+    EXPECT_EQ(ticks, 1);
+}
+
+TEST(NodePause, PausingASubtreeHoldsTheTimersAndActionsOfEveryDescendant) {
+    TestHarness h;
+    Scene* s = Scene::create();
+    h.runScene(s);
+    Node* parent = Node::create();
+    Node* child = Node::create();
+    parent->addChild(child);
+    s->addChild(parent);
+    int ticks = 0;
+    child->schedule([&](float) { ++ticks; }, "tick");
+    child->runAction(MoveBy::create(1.0f, Vec2(60, 0)));
+    parent->pauseSubtree();
+    h.step(30);
+    EXPECT_EQ(ticks, 0);
+    EXPECT_EQ(child->getPositionX(), 0.0f);
+    parent->resumeSubtree();
+    h.step(30);
+    EXPECT_EQ(ticks, 30);
+    EXPECT_NEAR(child->getPositionX(), 30.0f, 1e-3f);
 }
 
 struct ViewCase {
