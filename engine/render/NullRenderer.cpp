@@ -11,6 +11,7 @@ constexpr size_t kMaxBatchVertices = 65535;  // same limit as the GL renderer's 
 }
 
 void NullRenderer::beginFrame(const Size& designSize, const Color4F& clearColor) {
+    ++m_frames;
     m_designSize = designSize;
     m_targetSizes.clear();
     m_open = false;

@@ -30,6 +30,8 @@ class NullRenderer : public Renderer {
     // Quads and triangles (in quads' worth of vertices) handed in since beginFrame.
     int getQuadCount() const { return m_quads; }
     int getTriangleVertexCount() const { return m_triangleVertices; }
+    // Frames begun so far.
+    int getFrameCount() const { return m_frames; }
     int getStencilDepth() const { return m_stencilDepth; }
     int getScissorDepth() const { return m_scissorDepth; }
 
@@ -46,6 +48,7 @@ class NullRenderer : public Renderer {
     float m_threshold = 1.0f;
     size_t m_batchVertices = 0;
     int m_drawCalls = 0;
+    int m_frames = 0;
     int m_quads = 0;
     int m_triangleVertices = 0;
     int m_stencilDepth = 0;

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "engine/base/Log.h"
+#include "engine/io/FileUtils.h"
+#include "engine/render/TextureCache.h"
 
 namespace tf {
 
@@ -34,6 +36,54 @@ void SpriteFrameCache::destroyInstance() {
 }
 
 SpriteFrameCache::~SpriteFrameCache() { removeSpriteFrames(); }
+
+void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) { addFromFile(plist, "", nullptr); }
+
+void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const std::string& textureFile) {
+    addFromFile(plist, textureFile, nullptr);
+}
+
+void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, Texture2D* texture) {
+    if (texture == nullptr) {
+        TF_LOGW("SpriteFrameCache: no texture given for '%s'", plist.c_str());
+        return;
+    }
+    addFromFile(plist, "", texture);
+}
+
+void SpriteFrameCache::addFromFile(const std::string& plist, const std::string& textureFile,
+                                   Texture2D* texture) {
+    if (isSpriteFramesWithFileLoaded(plist)) return;
+    ValueMap dict = FileUtils::getInstance()->getValueMapFromFile(plist);
+    if (dict.empty()) {
+        TF_LOGW("SpriteFrameCache: cannot read atlas '%s'", plist.c_str());
+        return;
+    }
+    if (texture == nullptr) {
+        std::string picture = textureFile;
+        if (picture.empty()) {
+            size_t slash = plist.find_last_of('/');
+            std::string folder = slash == std::string::npos ? "" : plist.substr(0, slash + 1);
+            auto it = dict.find("texture");
+            if (it != dict.end() && it->second.getType() == Value::Type::STRING &&
+                !it->second.asString().empty()) {
+                picture = folder + it->second.asString();
+            } else {
+                size_t dot = plist.find_last_of('.');
+                picture = (dot == std::string::npos || (slash != std::string::npos && dot < slash))
+                              ? plist + ".png"
+                              : plist.substr(0, dot) + ".png";
+            }
+        }
+        texture = TextureCache::getInstance()->addImage(picture);
+        if (texture == nullptr) {
+            TF_LOGW("SpriteFrameCache: atlas '%s' has no texture '%s'; no frames added", plist.c_str(),
+                    picture.c_str());
+            return;
+        }
+    }
+    addSpriteFramesWithDictionary(dict, texture, plist);
+}
 
 int SpriteFrameCache::addSpriteFramesWithDictionary(const ValueMap& dictionary, Texture2D* texture,
                                                     const std::string& plistName) {

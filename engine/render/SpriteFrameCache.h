@@ -15,6 +15,14 @@ class SpriteFrameCache {
     static SpriteFrameCache* getInstance();
     static void destroyInstance();
 
+    // Adds the frames of an atlas plist (read through the file access). Its texture is the plist's "texture"
+    // entry, relative to the plist's folder, else the plist's name with ".png". A plist already loaded is
+    // not read again. A plist that cannot be read, or whose texture cannot be loaded, adds nothing (log
+    // line).
+    void addSpriteFramesWithFile(const std::string& plist);
+    // As above with the texture named explicitly (a picture file) or given.
+    void addSpriteFramesWithFile(const std::string& plist, const std::string& textureFile);
+    void addSpriteFramesWithFile(const std::string& plist, Texture2D* texture);
     // Adds the frames of an atlas dictionary (see assets/ATLAS.md) on `texture`; `plistName` keys the
     // frames for removeSpriteFramesFromFile. Bad frames are skipped with a log line. Gives the number added.
     int addSpriteFramesWithDictionary(const ValueMap& dictionary, Texture2D* texture,
@@ -34,6 +42,7 @@ class SpriteFrameCache {
   private:
     SpriteFrameCache() = default;
     ~SpriteFrameCache();
+    void addFromFile(const std::string& plist, const std::string& textureFile, Texture2D* texture);
 
     std::unordered_map<std::string, SpriteFrame*> m_frames;
     // Frame names per plist, and the plist each name came from.

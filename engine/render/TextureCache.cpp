@@ -1,10 +1,8 @@
 // The texture cache.
 #include "engine/render/TextureCache.h"
 
-#include <fstream>
-#include <iterator>
-
 #include "engine/base/Log.h"
+#include "engine/io/FileUtils.h"
 
 namespace tf {
 
@@ -12,16 +10,19 @@ namespace {
 
 TextureCache* s_instance = nullptr;
 
-// Bytes and full path of a picture file.
+// Bytes (after the decode hook) and full path of a picture file; false when it is missing or empty.
 bool loadPictureBytes(const std::string& path, std::vector<uint8_t>& bytes, std::string& fullPath) {
-    fullPath = path;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return true;
+    FileUtils* files = FileUtils::getInstance();
+    fullPath = files->fullPathForFilename(path);
+    if (fullPath.empty()) return false;
+    bytes = files->getDataFromFile(path);
+    return !bytes.empty();
 }
 
-std::string resolvePath(const std::string& path) { return path; }
+std::string resolvePath(const std::string& path) {
+    std::string full = FileUtils::getInstance()->fullPathForFilename(path);
+    return full.empty() ? path : full;
+}
 
 }  // namespace
 

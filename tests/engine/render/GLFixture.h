@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 
 #include "engine/render/GLContext.h"
@@ -52,8 +53,9 @@ inline ::testing::AssertionResult pixelNear(uint32_t actual, uint32_t expected, 
     for (int shift = 24; shift >= 0; shift -= 8) {
         int a = (actual >> shift) & 0xFF, e = (expected >> shift) & 0xFF;
         if (std::abs(a - e) > tolerance) {
-            return ::testing::AssertionFailure()
-                   << std::hex << "pixel 0x" << actual << " is not near 0x" << expected;
+            char text[64];
+            std::snprintf(text, sizeof(text), "pixel 0x%08x is not near 0x%08x", actual, expected);
+            return ::testing::AssertionFailure() << text;
         }
     }
     return ::testing::AssertionSuccess();

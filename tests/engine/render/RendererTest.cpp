@@ -7,10 +7,13 @@
 #include "engine/render/NullRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/GLFixture.h"
+#include "engine/render/TestPictures.h"
 
 using namespace tf;
+using tftest::discImage;
 using tftest::GLFixture;
 using tftest::pixelNear;
+using tftest::solidImage;
 
 namespace {
 
@@ -27,36 +30,6 @@ void drawRect(Renderer& r, Texture2D* t, float x, float y, float w, float h, Col
     Vertex v[4];
     makeQuad(v, x, y, w, h, c);
     r.drawQuad(t, v, blend);
-}
-
-// A w x h picture: opaque `inside` within a centred disc of the given radius, transparent outside.
-Image discImage(int w, int h, float radius, uint32_t inside) {
-    Image image(w, h);
-    auto& d = image.getData();
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            float dx = x + 0.5f - w / 2.0f, dy = y + 0.5f - h / 2.0f;
-            if (dx * dx + dy * dy <= radius * radius) {
-                uint8_t* p = &d[(y * w + x) * 4];
-                p[0] = inside >> 24;
-                p[1] = (inside >> 16) & 0xFF;
-                p[2] = (inside >> 8) & 0xFF;
-                p[3] = inside & 0xFF;
-            }
-        }
-    return image;
-}
-
-Image solidImage(int w, int h, uint32_t rgba) {
-    Image image(w, h);
-    auto& d = image.getData();
-    for (size_t i = 0; i < d.size(); i += 4) {
-        d[i] = rgba >> 24;
-        d[i + 1] = (rgba >> 16) & 0xFF;
-        d[i + 2] = (rgba >> 8) & 0xFF;
-        d[i + 3] = rgba & 0xFF;
-    }
-    return image;
 }
 
 // Image rows start at the top; design y goes up. Pixel of design point (x, y) on a 128 x 128 screen.

@@ -1,9 +1,13 @@
 // The sprite-frame and animation caches: atlas dictionaries read into frames, bad frames skipped, removal.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/render/AnimationCache.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
+#include "engine/io/FileUtils.h"
+#include "support/ScopedTempDir.h"
 
 using namespace tf;
 
@@ -130,4 +134,103 @@ TEST_F(SpriteFrameCacheTest, AnimationCacheKeepsAnimationsByName) {
     EXPECT_EQ(AnimationCache::getInstance()->getAnimation("run"), nullptr);
     AnimationCache::getInstance()->removeAnimation("walk");
     EXPECT_EQ(AnimationCache::getInstance()->getAnimation("walk"), nullptr);
+}
+
+namespace {
+
+// Pixel (x, y) from the top of a texture's kept picture.
+uint32_t texel(SpriteFrame* frame, int x, int y) {
+    return frame->getTexture()->getImage().getPixel(static_cast<int>(frame->getRect().origin.x) + x,
+                                                    static_cast<int>(frame->getRect().origin.y) + y);
+}
+
+class AtlasFileTest : public SpriteFrameCacheTest {
+  protected:
+    void SetUp() override {
+        SpriteFrameCacheTest::SetUp();
+        FileUtils::getInstance()->setDefaultResourceRootPath(m_dir.path());
+        mkdir(m_dir.file("img").c_str(), 0755);
+        // A 16 x 8 picture: red left half, blue right half.
+        Image picture(16, 8);
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 16; ++x) {
+                uint8_t* p = &picture.getData()[(y * 16 + x) * 4];
+                p[0] = x < 8 ? 255 : 0;
+                p[2] = x < 8 ? 0 : 255;
+                p[3] = 255;
+            }
+        ASSERT_TRUE(picture.saveToPNG(m_dir.file("img/pack.png")));
+        ValueMap frames;
+        frames["red.png"] =
+            Value(frameDict({{"x", Value(0)}, {"y", Value(0)}, {"w", Value(8)}, {"h", Value(8)}}));
+        frames["blue.png"] = Value(frameDict({{"x", Value(8)},
+                                              {"y", Value(2)},
+                                              {"w", Value(8)},
+                                              {"h", Value(6)},
+                                              {"sourceW", Value(10)},
+                                              {"sourceH", Value(10)},
+                                              {"offsetX", Value(1)},
+                                              {"offsetY", Value(-2)}}));
+        m_atlas["format"] = Value("tunefrost-atlas-1");
+        m_atlas["width"] = Value(16);
+        m_atlas["height"] = Value(8);
+        m_atlas["frames"] = Value(frames);
+    }
+    void TearDown() override {
+        TextureCache::destroyInstance();
+        FileUtils::destroyInstance();
+        SpriteFrameCacheTest::TearDown();
+    }
+    testing_support::ScopedTempDir m_dir;
+    ValueMap m_atlas;
+};
+
+}  // namespace
+
+TEST_F(AtlasFileTest, WrittenAtlasReadsBackThroughTheCache) {
+    struct Case {
+        const char* name;
+        const char* textureEntry;  // null: no "texture" entry, the plist's own name is used
+        const char* plist;
+    };
+    const Case cases[] = {
+        {"texture entry", "pack.png", "img/atlas.plist"},
+        {"implied by the plist name", nullptr, "img/pack.plist"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ValueMap atlas = m_atlas;
+        if (c.textureEntry) atlas["texture"] = Value(c.textureEntry);
+        ASSERT_TRUE(FileUtils::getInstance()->writeValueMapToFile(atlas, m_dir.file(c.plist)));
+        SpriteFrameCache* cache = SpriteFrameCache::getInstance();
+        cache->addSpriteFramesWithFile(c.plist);
+        SpriteFrame* red = cache->getSpriteFrameByName("red.png");
+        SpriteFrame* blue = cache->getSpriteFrameByName("blue.png");
+        ASSERT_NE(red, nullptr);
+        ASSERT_NE(blue, nullptr);
+        EXPECT_EQ(red->getTexture(), blue->getTexture());
+        EXPECT_EQ(texel(red, 3, 3), 0xFF0000FFu);
+        EXPECT_EQ(texel(blue, 0, 0), 0x0000FFFFu);
+        EXPECT_EQ(blue->getRect(), Rect(8, 2, 8, 6));
+        EXPECT_EQ(blue->getOriginalSize(), Size(10, 10));
+        EXPECT_EQ(blue->getOffset(), Vec2(1, -2));
+        cache->removeSpriteFramesFromFile(c.plist);
+        EXPECT_EQ(cache->getSpriteFrameByName("red.png"), nullptr);
+    }
+}
+
+TEST_F(AtlasFileTest, MissingPlistOrPictureAddsNothing) {
+    ValueMap atlas = m_atlas;
+    atlas["texture"] = Value("absent.png");
+    ASSERT_TRUE(FileUtils::getInstance()->writeValueMapToFile(atlas, m_dir.file("img/broken.plist")));
+    m_dir.write("img/garbage.plist", "<plist><dict><key>frames</");
+    SpriteFrameCache* cache = SpriteFrameCache::getInstance();
+    for (const char* plist : {"img/broken.plist", "img/nothing.plist", "img/garbage.plist"}) {
+        cache->addSpriteFramesWithFile(plist);
+        EXPECT_FALSE(cache->isSpriteFramesWithFileLoaded(plist)) << plist;
+    }
+    EXPECT_EQ(cache->getSpriteFrameCount(), 0u);
+    // The picture named explicitly wins over the broken entry.
+    cache->addSpriteFramesWithFile("img/broken.plist", "img/pack.png");
+    EXPECT_NE(cache->getSpriteFrameByName("red.png"), nullptr);
 }

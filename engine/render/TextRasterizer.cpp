@@ -1,0 +1,394 @@
+// Text drawing with SDL2_ttf.
+#include "engine/render/TextRasterizer.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <mutex>
+
+#include "engine/base/Log.h"
+#include "engine/io/FileUtils.h"
+
+namespace tf {
+
+namespace {
+
+constexpr int kMaxCanvas = 4096;
+
+struct FontSet {
+    std::vector<std::string> fallbacks;
+    bool fallbacksSet = false;
+    std::map<std::string, TTF_Font*> open;  // "path|size|outline"
+    std::map<std::string, bool> reportedMissing;
+};
+
+FontSet& fonts() {
+    static FontSet set;
+    return set;
+}
+
+std::mutex s_mutex;
+
+std::vector<std::string> defaultFallbacks() {
+    const char* candidates[] = {
+        "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf",
+        "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+        "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
+        "/usr/share/fonts/truetype/noto/NotoSansThai-Regular.ttf",
+        "/usr/share/fonts/truetype/noto/NotoSansArabic-Regular.ttf",
+        "/usr/share/fonts/truetype/noto/NotoNaskhArabic-Regular.ttf",
+        "/usr/share/fonts/truetype/noto/NotoSansHebrew-Regular.ttf",
+        "/usr/share/fonts/truetype/noto/NotoSansDevanagari-Regular.ttf",
+    };
+    std::vector<std::string> found;
+    for (const char* c : candidates)
+        if (SDL_RWops* rw = SDL_RWFromFile(c, "rb")) {
+            SDL_RWclose(rw);
+            found.push_back(c);
+        }
+    return found;
+}
+
+bool startTTF() {
+    if (TTF_WasInit()) return true;
+    if (TTF_Init() != 0) {
+        TF_LOGE("TextRasterizer: SDL_ttf does not start: %s", TTF_GetError());
+        return false;
+    }
+    return true;
+}
+
+bool isArabic(uint32_t c) {
+    return (c >= 0x0600 && c <= 0x06FF) || (c >= 0x0750 && c <= 0x077F) || (c >= 0xFB50 && c <= 0xFEFF);
+}
+
+TTF_Font* openFont(const std::string& path, int size, int outline) {
+    FontSet& set = fonts();
+    std::string key = path + "|" + std::to_string(size) + "|" + std::to_string(outline);
+    auto it = set.open.find(key);
+    if (it != set.open.end()) return it->second;
+    TTF_Font* font = TTF_OpenFont(path.c_str(), size);
+    if (font == nullptr) {
+        if (!set.reportedMissing[path])
+            TF_LOGW("TextRasterizer: cannot open font '%s': %s", path.c_str(), TTF_GetError());
+        set.reportedMissing[path] = true;
+    } else {
+        TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+        if (outline > 0) TTF_SetFontOutline(font, outline);
+    }
+    set.open[key] = font;
+    return font;
+}
+
+}  // namespace
+
+std::vector<uint32_t> utf8ToCodepoints(const std::string& s) {
+    std::vector<uint32_t> out;
+    size_t i = 0;
+    while (i < s.size()) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+        uint32_t cp = len == 1 ? c : len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
+        bool ok = len > 0 && i + len <= s.size();
+        for (int k = 1; ok && k < len; ++k) {
+            unsigned char cc = static_cast<unsigned char>(s[i + k]);
+            if ((cc >> 6) != 2) ok = false;
+            cp = (cp << 6) | (cc & 0x3F);
+        }
+        if (!ok || cp > 0x10FFFF) {
+            out.push_back(0xFFFD);  // a broken byte draws a replacement mark and is stepped over
+            ++i;
+            continue;
+        }
+        out.push_back(cp);
+        i += len;
+    }
+    return out;
+}
+
+namespace {
+
+void appendUtf8(std::string& s, uint32_t cp) {
+    if (cp < 0x80) {
+        s += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        s += static_cast<char>(0xC0 | (cp >> 6));
+        s += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        s += static_cast<char>(0xE0 | (cp >> 12));
+        s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        s += static_cast<char>(0xF0 | (cp >> 18));
+        s += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+// The fonts of one rendering: the label's font first, then the fallbacks; index per character.
+struct FontChain {
+    std::vector<std::string> paths;
+    std::vector<TTF_Font*> plain;
+    int size = 12;
+    int outline = 0;
+
+    int fontFor(uint32_t cp) const {
+        if (cp == ' ' || cp == '\t') return 0;
+        for (size_t i = 0; i < plain.size(); ++i)
+            if (plain[i] && TTF_GlyphIsProvided32(plain[i], cp)) return static_cast<int>(i);
+        return 0;
+    }
+};
+
+struct Run {
+    int font;
+    std::string text;
+    bool rtl;
+};
+
+std::vector<Run> runsOf(const FontChain& chain, const std::vector<uint32_t>& cps) {
+    std::vector<Run> runs;
+    for (uint32_t cp : cps) {
+        int f = chain.fontFor(cp);
+        bool rtl = isArabic(cp);
+        if (runs.empty() || runs.back().font != f || (runs.back().rtl != rtl && cp != ' '))
+            runs.push_back(Run{f, "", rtl});
+        appendUtf8(runs.back().text, cp == '\t' ? ' ' : cp);
+    }
+    return runs;
+}
+
+void prepareDirection(TTF_Font* font, bool rtl) {
+    if (font == nullptr) return;
+    TTF_SetFontDirection(font, rtl ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+    TTF_SetFontScriptName(font, rtl ? "Arab" : "Zyyy");
+}
+
+int measure(const FontChain& chain, const std::vector<uint32_t>& cps) {
+    int width = 0;
+    for (const Run& r : runsOf(chain, cps)) {
+        TTF_Font* f = chain.plain[r.font];
+        if (f == nullptr) continue;
+        prepareDirection(f, r.rtl);
+        int w = 0, h = 0;
+        if (TTF_SizeUTF8(f, r.text.c_str(), &w, &h) == 0) width += w;
+    }
+    return width;
+}
+
+bool breaksAnywhere(uint32_t cp) { return cp >= 0x2E80 && cp <= 0xFFEF; }  // CJK and full-width forms
+
+// Hard lines split at '\n', then wrapped to `width` (0: no wrapping).
+std::vector<std::vector<uint32_t>> layoutLines(const FontChain& chain, const std::vector<uint32_t>& text,
+                                               int width) {
+    std::vector<std::vector<uint32_t>> hard(1);
+    for (uint32_t cp : text) {
+        if (cp == '\r') continue;
+        if (cp == '\n')
+            hard.emplace_back();
+        else
+            hard.back().push_back(cp);
+    }
+    if (width <= 0) return hard;
+    std::vector<std::vector<uint32_t>> lines;
+    for (const auto& line : hard) {
+        std::vector<uint32_t> cur;
+        for (uint32_t cp : line) {
+            cur.push_back(cp);
+            if (cur.size() < 2 || measure(chain, cur) <= width) continue;
+            // Too wide: break after the last space, or before the last character that allows it.
+            size_t cut = 0;
+            for (size_t i = cur.size() - 1; i > 0; --i) {
+                if (cur[i - 1] == ' ' || breaksAnywhere(cur[i]) || breaksAnywhere(cur[i - 1])) {
+                    cut = i;
+                    break;
+                }
+            }
+            if (cut == 0) cut = cur.size() - 1;  // one long word: break inside it
+            std::vector<uint32_t> head(cur.begin(), cur.begin() + cut);
+            std::vector<uint32_t> tail(cur.begin() + cut, cur.end());
+            while (!head.empty() && head.back() == ' ') head.pop_back();
+            while (!tail.empty() && tail.front() == ' ') tail.erase(tail.begin());
+            lines.push_back(head);
+            cur = tail;
+        }
+        lines.push_back(cur);
+    }
+    return lines;
+}
+
+// Straight-alpha "over" of a glyph surface onto the picture at (ox, oy).
+void compose(Image& dst, SDL_Surface* src, int ox, int oy) {
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_RGBA32, 0);
+    if (rgba == nullptr) return;
+    SDL_LockSurface(rgba);
+    auto& d = dst.getData();
+    for (int y = 0; y < rgba->h; ++y) {
+        int dy = oy + y;
+        if (dy < 0 || dy >= dst.getHeight()) continue;
+        const uint8_t* row = static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch;
+        for (int x = 0; x < rgba->w; ++x) {
+            int dx = ox + x;
+            if (dx < 0 || dx >= dst.getWidth()) continue;
+            const uint8_t* s = row + x * 4;
+            if (s[3] == 0) continue;
+            uint8_t* p = &d[(static_cast<size_t>(dy) * dst.getWidth() + dx) * 4];
+            float sa = s[3] / 255.0f, da = p[3] / 255.0f;
+            float oa = sa + da * (1.0f - sa);
+            for (int c = 0; c < 3; ++c) {
+                float v = (s[c] * sa + p[c] * da * (1.0f - sa)) / oa;
+                p[c] = static_cast<uint8_t>(std::min(255.0f, v + 0.5f));
+            }
+            p[3] = static_cast<uint8_t>(std::min(255.0f, oa * 255.0f + 0.5f));
+        }
+    }
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+}
+
+}  // namespace
+
+void TextRasterizer::setFallbackFonts(const std::vector<std::string>& paths) {
+    std::lock_guard<std::mutex> lock(s_mutex);
+    fonts().fallbacks = paths;
+    fonts().fallbacksSet = true;
+}
+
+const std::vector<std::string>& TextRasterizer::getFallbackFonts() {
+    std::lock_guard<std::mutex> lock(s_mutex);
+    FontSet& set = fonts();
+    if (!set.fallbacksSet) {
+        set.fallbacks = defaultFallbacks();
+        set.fallbacksSet = true;
+    }
+    return set.fallbacks;
+}
+
+void TextRasterizer::closeFonts() {
+    std::lock_guard<std::mutex> lock(s_mutex);
+    for (auto& kv : fonts().open)
+        if (kv.second) TTF_CloseFont(kv.second);
+    fonts().open.clear();
+    fonts().reportedMissing.clear();
+}
+
+bool TextRasterizer::render(const std::string& utf8, const TextDefinition& def, Image& out) {
+    const std::vector<std::string> fallbacks = getFallbackFonts();
+    std::lock_guard<std::mutex> lock(s_mutex);
+    if (!startTTF()) return false;
+    FontChain chain;
+    chain.size = std::max(1, static_cast<int>(std::lround(def.fontSize)));
+    chain.outline = std::max(0, std::min(def.outlineSize, 64));
+    std::string own = def.fontFile.empty() ? "" : FileUtils::getInstance()->fullPathForFilename(def.fontFile);
+    if (own.empty() && !def.fontFile.empty() && !fonts().reportedMissing[def.fontFile]) {
+        TF_LOGW("TextRasterizer: no font file '%s'; drawing with a fallback font", def.fontFile.c_str());
+        fonts().reportedMissing[def.fontFile] = true;
+    }
+    if (!own.empty()) chain.paths.push_back(own);
+    for (const auto& f : fallbacks) chain.paths.push_back(f);
+    for (const auto& p : chain.paths) chain.plain.push_back(openFont(p, chain.size, 0));
+    // The first font that opens leads: it draws spaces and characters no font has.
+    auto firstOpen =
+        std::find_if(chain.plain.begin(), chain.plain.end(), [](TTF_Font* f) { return f != nullptr; });
+    if (firstOpen == chain.plain.end()) {
+        TF_LOGE("TextRasterizer: no font can be opened for '%s'", def.fontFile.c_str());
+        return false;
+    }
+    if (firstOpen != chain.plain.begin()) {
+        size_t i = static_cast<size_t>(firstOpen - chain.plain.begin());
+        std::rotate(chain.paths.begin(), chain.paths.begin() + i, chain.paths.begin() + i + 1);
+        std::rotate(chain.plain.begin(), chain.plain.begin() + i, chain.plain.begin() + i + 1);
+    }
+
+    std::vector<uint32_t> text = utf8ToCodepoints(utf8);
+    const int o = chain.outline;
+    const int boxW = def.dimensions.width > 0 ? static_cast<int>(std::ceil(def.dimensions.width)) : 0;
+    const int boxH = def.dimensions.height > 0 ? static_cast<int>(std::ceil(def.dimensions.height)) : 0;
+    auto lines = layoutLines(chain, text, boxW > 0 ? std::max(1, boxW - 2 * o) : 0);
+
+    struct LineMetrics {
+        std::vector<Run> runs;
+        int width = 0, ascent = 0, height = 0;
+    };
+    std::vector<LineMetrics> metrics;
+    int textW = 0, textH = 0;
+    for (const auto& line : lines) {
+        LineMetrics m;
+        m.runs = runsOf(chain, line);
+        TTF_Font* lead = chain.plain[0];
+        int ascent = TTF_FontAscent(lead), descent = -TTF_FontDescent(lead), skip = TTF_FontLineSkip(lead);
+        for (const Run& r : m.runs) {
+            TTF_Font* f = chain.plain[r.font];
+            ascent = std::max(ascent, TTF_FontAscent(f));
+            descent = std::max(descent, -TTF_FontDescent(f));
+        }
+        m.ascent = ascent;
+        m.height = std::max(skip, ascent + descent);
+        m.width = measure(chain, line);
+        textW = std::max(textW, m.width);
+        textH += m.height;
+        metrics.push_back(std::move(m));
+    }
+    if (text.empty() && boxW == 0 && boxH == 0) {
+        out = Image();
+        return true;
+    }
+    int canvasW = boxW > 0 ? boxW : textW + 2 * o;
+    int canvasH = boxH > 0 ? boxH : textH + 2 * o;
+    if (canvasW > kMaxCanvas || canvasH > kMaxCanvas) {
+        TF_LOGW("TextRasterizer: text of %d x %d pixels cut to %d", canvasW, canvasH, kMaxCanvas);
+        canvasW = std::min(canvasW, kMaxCanvas);
+        canvasH = std::min(canvasH, kMaxCanvas);
+    }
+    canvasW = std::max(canvasW, 1);
+    canvasH = std::max(canvasH, 1);
+    Image canvas(canvasW, canvasH);
+
+    int top = o;
+    if (boxH > 0) {
+        int room = canvasH - 2 * o - textH;
+        if (def.vAlign == TextVAlignment::CENTER) top = o + room / 2;
+        if (def.vAlign == TextVAlignment::BOTTOM) top = o + room;
+    }
+    SDL_Color text_color = {def.color.r, def.color.g, def.color.b, def.color.a};
+    SDL_Color outline_color = {def.outlineColor.r, def.outlineColor.g, def.outlineColor.b,
+                               def.outlineColor.a};
+    // Outlines of every line go down first, so no outline covers a neighbour's letters.
+    for (int pass = (o > 0 ? 0 : 1); pass < 2; ++pass) {
+        int y = top;
+        for (const LineMetrics& m : metrics) {
+            int room = canvasW - 2 * o - m.width;
+            int x = o;
+            if (def.hAlign == TextHAlignment::CENTER) x = o + room / 2;
+            if (def.hAlign == TextHAlignment::RIGHT) x = o + room;
+            for (const Run& r : m.runs) {
+                TTF_Font* plain = chain.plain[r.font];
+                prepareDirection(plain, r.rtl);
+                int w = 0, h = 0;
+                TTF_SizeUTF8(plain, r.text.c_str(), &w, &h);
+                int baseline = y + m.ascent - TTF_FontAscent(plain);
+                TTF_Font* font = pass == 0 ? openFont(chain.paths[r.font], chain.size, o) : plain;
+                prepareDirection(font, r.rtl);
+                if (font && r.text.find_first_not_of(' ') != std::string::npos) {
+                    SDL_Surface* s =
+                        TTF_RenderUTF8_Blended(font, r.text.c_str(), pass == 0 ? outline_color : text_color);
+                    if (s) {
+                        compose(canvas, s, pass == 0 ? x - o : x, pass == 0 ? baseline - o : baseline);
+                        SDL_FreeSurface(s);
+                    }
+                }
+                x += w;
+            }
+            y += m.height;
+        }
+    }
+    out = std::move(canvas);
+    return true;
+}
+
+}  // namespace tf
