@@ -9,6 +9,7 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <sstream>
 
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
@@ -33,23 +34,42 @@ FontSet& fonts() {
 
 std::mutex s_mutex;
 
+bool fileExists(const std::string& path) {
+    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+    if (rw == nullptr) return false;
+    SDL_RWclose(rw);
+    return true;
+}
+
+// The fonts the assets list in "fonts/fallbacks.txt" (one path from the asset root a line), then the
+// system's own Noto and DejaVu fonts, for machines whose assets lack a script.
 std::vector<std::string> defaultFallbacks() {
-    const char* candidates[] = {
+    std::vector<std::string> found;
+    FileUtils* files = FileUtils::getInstance();
+    if (files->isFileExist("fonts/fallbacks.txt")) {
+        std::istringstream list(files->getStringFromFile("fonts/fallbacks.txt"));
+        std::string line;
+        while (std::getline(list, line)) {
+            while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
+            if (line.empty() || line[0] == '#') continue;
+            std::string full = files->fullPathForFilename(line);
+            if (full.empty())
+                TF_LOGW("TextRasterizer: fallback font '%s' is missing", line.c_str());
+            else
+                found.push_back(full);
+        }
+    }
+    const char* system[] = {
         "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf",
-        "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
         "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
         "/usr/share/fonts/truetype/noto/NotoSansThai-Regular.ttf",
         "/usr/share/fonts/truetype/noto/NotoSansArabic-Regular.ttf",
-        "/usr/share/fonts/truetype/noto/NotoNaskhArabic-Regular.ttf",
         "/usr/share/fonts/truetype/noto/NotoSansHebrew-Regular.ttf",
         "/usr/share/fonts/truetype/noto/NotoSansDevanagari-Regular.ttf",
+        "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
     };
-    std::vector<std::string> found;
-    for (const char* c : candidates)
-        if (SDL_RWops* rw = SDL_RWFromFile(c, "rb")) {
-            SDL_RWclose(rw);
-            found.push_back(c);
-        }
+    for (const char* c : system)
+        if (fileExists(c)) found.push_back(c);
     return found;
 }
 
