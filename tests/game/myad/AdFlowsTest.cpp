@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "desktop/host/DesktopHost.h"
+#include "desktop/host/HostScenePresenter.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/UserDefault.h"
@@ -370,6 +371,22 @@ TEST_F(AdFlowsTest, AFinishedVideoAlsoDropsAPendingInterstitialCallback) {
     EXPECT_EQ(m_out.rewarded, 1);
     MobileAdsLibrary::getInstance()->onFullAdClosed();
     EXPECT_EQ(interstitial, 0);
+}
+
+TEST_F(AdFlowsTest, OnTheDesktopTheHostsPlaceholderPlaysAndTheRewardArrives) {
+    m_settings.rewarded.load = AdLoadMode::Delay;
+    m_settings.rewarded.loadSeconds = 1.0;
+    m_settings.rewarded.showSeconds = 2.0;
+    tf::HostScenePresenter::install(host().overlay());
+    VideoAdsHandler::getInstance()->showVideo(rewarded(), cancelled(), "", "SHOP_VIDEO_SONG");
+    seconds(1.5f);
+    tf::Node* placeholder = m_probe->scene()->getChildByName(tf::HostScenePresenter::kAdName);
+    ASSERT_NE(placeholder, nullptr);
+    EXPECT_GT(placeholder->getLocalZOrder(), overlay("dialog_banLayer")->getLocalZOrder());
+    seconds(2.0f);
+    EXPECT_EQ(m_probe->scene()->getChildByName(tf::HostScenePresenter::kAdName), nullptr);
+    EXPECT_EQ(m_out.rewarded, 1);
+    EXPECT_TRUE(m_probe->tapReachesScene());
 }
 
 // Interstitials.
