@@ -1,8 +1,10 @@
-// Swallowing touch listeners of the blocking overlays.
+// Swallowing touch listeners of the blocking overlays, and their place on the running scene.
 #include "frame/TouchBlocking.h"
 
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
+#include "engine/base/Log.h"
+#include "engine/nodes/Scene.h"
 
 tf::EventListenerTouchOneByOne* addSwallowingListener(tf::Node* node) {
     tf::EventListenerTouchOneByOne* listener = tf::EventListenerTouchOneByOne::create();
@@ -17,4 +19,14 @@ void removeSwallowingListener(tf::RefPtr<tf::EventListenerTouchOneByOne>& listen
     if (!listener) return;
     tf::Director::getInstance()->getEventDispatcher()->removeEventListener(listener.get());
     listener.reset();
+}
+
+bool addToRunningScene(tf::Node* overlay, int zOrder, const std::string& name) {
+    tf::Scene* scene = tf::Director::getInstance()->getRunningScene();
+    if (!scene || !overlay) {
+        TF_LOGW("overlay \"%s\": no running scene to put it on", name.c_str());
+        return false;
+    }
+    scene->addChild(overlay, zOrder, name);
+    return true;
 }

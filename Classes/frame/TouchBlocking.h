@@ -1,5 +1,7 @@
-// The swallowing touch listener the blocking overlays put over the screen.
+// What the blocking overlays share: the swallowing touch listener, and their place on the running scene.
 #pragma once
+
+#include <string>
 
 #include "engine/core/EventListener.h"
 #include "engine/nodes/Node.h"
@@ -8,3 +10,5 @@
 tf::EventListenerTouchOneByOne* addSwallowingListener(tf::Node* node);
 // Unregisters listener, if any, and forgets it.
 void removeSwallowingListener(tf::RefPtr<tf::EventListenerTouchOneByOne>& listener);
+// Adds overlay to the running scene under name; false (logged) when there is no scene or no overlay.
+bool addToRunningScene(tf::Node* overlay, int zOrder, const std::string& name);

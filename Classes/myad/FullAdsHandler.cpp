@@ -3,11 +3,10 @@
 
 #include <new>
 
-#include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
-#include "engine/nodes/Scene.h"
 #include "frame/FullTouchDialog.h"
+#include "frame/TouchBlocking.h"
 #include "myad/MobileAdsLibrary.h"
 
 namespace {
@@ -24,15 +23,10 @@ FullAdsHandler* FullAdsHandler::getInstance() {
     return _instance;
 }
 
-void FullAdsHandler::putBanLayer(bool withTimeout) {
+bool FullAdsHandler::putBanLayer(bool withTimeout) {
     removeBanLayer();
     FullTouchDialog* layer = FullTouchDialog::create();
-    tf::Scene* scene = tf::Director::getInstance()->getRunningScene();
-    if (!layer || !scene) {
-        TF_LOGW("FullAdsHandler: no running scene for \"%s\"", kBanLayerName);
-        return;
-    }
-    if (withTimeout) {
+    if (layer && withTimeout) {
         const unsigned long long serial = m_flowSerial;
         layer->setTimeoutCallback([this, serial](tf::Ref* sender) {
             if (serial == m_flowSerial) {
@@ -42,8 +36,9 @@ void FullAdsHandler::putBanLayer(bool withTimeout) {
             }
         });
     }
-    scene->addChild(layer, kOverlayZOrder, kBanLayerName);
+    if (!addToRunningScene(layer, kOverlayZOrder, kBanLayerName)) return false;
     m_banLayer = layer;
+    return true;
 }
 
 void FullAdsHandler::removeBanLayer() {
@@ -53,9 +48,10 @@ void FullAdsHandler::removeBanLayer() {
 
 void FullAdsHandler::showFull(Callback afterAd, bool skipAd) {
     cleanFullCallbacks();
-    putBanLayer(true);
+    const bool blocked = putBanLayer(true);
     m_fullCancelCallback = std::move(afterAd);
-    if (!MobileAdsLibrary::getInstance()->isFullAdLoaded() || skipAd) {
+    // Without its layer nothing would time the ad out, so it is not shown then.
+    if (!MobileAdsLibrary::getInstance()->isFullAdLoaded() || skipAd || !blocked) {
         scheduler()->schedule(&FullAdsHandler::onCallAdsCanceld, this, kStepDelay, false);
     } else {
         showAvailableFull();

@@ -36,8 +36,8 @@ class FullAdsHandler : public tf::Ref {
 
   private:
     FullAdsHandler();
-    // Puts a fresh blocking layer up in place of an earlier one; timeout may be empty.
-    void putBanLayer(bool withTimeout);
+    // Puts a fresh blocking layer up in place of an earlier one; false when there is no scene for it.
+    bool putBanLayer(bool withTimeout);
     void removeBanLayer();
     void finish(Callback FullAdsHandler::*step);
 

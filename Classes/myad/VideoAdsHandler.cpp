@@ -6,8 +6,8 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
-#include "engine/nodes/Scene.h"
 #include "frame/ProgressTouchDialog.h"
+#include "frame/TouchBlocking.h"
 #include "myad/FirebaseAnalyticsService.h"
 #include "myad/FunctionLibrary.h"
 #include "myad/MobileAdsLibrary.h"
@@ -15,16 +15,6 @@
 namespace {
 tf::Scheduler* scheduler() { return tf::Director::getInstance()->getScheduler(); }
 
-// Puts an overlay on the running scene; false (logged) when there is no scene to hold it.
-bool addToRunningScene(tf::Node* overlay, int zOrder, const char* name) {
-    tf::Scene* scene = tf::Director::getInstance()->getRunningScene();
-    if (!scene || !overlay) {
-        TF_LOGW("VideoAdsHandler: no running scene for \"%s\"", name);
-        return false;
-    }
-    scene->addChild(overlay, zOrder, name);
-    return true;
-}
 }  // namespace
 
 VideoAdsHandler* VideoAdsHandler::_instance = nullptr;

@@ -472,3 +472,23 @@ TEST_F(AdFlowsTest, OnPopSceneBlocksThenRunsItsCallbackATenthLater) {
 }
 
 }  // namespace
+
+namespace {
+
+// With no scene to hold the overlays nothing could time a flow out, so each still ends once by itself.
+TEST(AdFlowsWithoutSceneTest, EachFlowStillEndsOnce) {
+    tf::TestHarness harness;
+    tftest::RecordingHost rec;
+    rec.answer("cn/quillbay/toolkit/AdmobLibrary", "isFullAdLoaded", tf::JniValue::ofBool(true));
+    int cancelled = 0, afterAd = 0;
+    VideoAdsHandler::getInstance()->showVideo(
+        nullptr, [&cancelled](tf::Ref*) { ++cancelled; }, "", "GIFT");
+    FullAdsHandler::getInstance()->showFull([&afterAd] { ++afterAd; }, false);
+    harness.stepSeconds(1.0f);
+    EXPECT_EQ(cancelled, 1);
+    EXPECT_EQ(afterAd, 1);
+    EXPECT_TRUE(rec.recordsOf("doShowFullAd").empty());
+    EXPECT_TRUE(rec.recordsOf("requestRewardedAds").empty());
+}
+
+}  // namespace
