@@ -4,11 +4,13 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/nodes/LayerColor.h"
+#include "engine/nodes/Sprite.h"
 #include "frame/TouchBlocking.h"
 
 namespace {
 const uint8_t kDimAlpha = 135;
 const float kSpinStepDegrees = 20.0f;
+const char* const kCircleFrame = "circle_progress.png";
 }  // namespace
 
 ProgressTouchDialog::~ProgressTouchDialog() { removeSwallowingListener(m_listener); }
@@ -19,10 +21,10 @@ bool ProgressTouchDialog::init() {
     if (!dim) return false;
     addChild(dim);
 
-    // The spinner picture "circle_progress.png" takes this node's place once sprites are available.
-    m_circle = tf::Node::create();
+    // Without its picture (atlas not loaded) the spinner is an empty sprite: the layer still dims and blocks.
+    m_circle = tf::Sprite::createWithSpriteFrameName(kCircleFrame);
+    if (!m_circle) m_circle = tf::Sprite::create();
     if (!m_circle) return false;
-    m_circle->setName("circle_progress.png");
     tf::Size win = tf::Director::getInstance()->getWinSize();
     m_circle->setPosition(win.width / 2, win.height / 2);
     addChild(m_circle);

@@ -8,6 +8,7 @@
 #include "engine/base/Ref.h"
 #include "engine/core/EventListener.h"
 #include "engine/nodes/Layer.h"
+#include "engine/nodes/Sprite.h"
 
 class ProgressTouchDialog : public tf::Layer {
   public:
@@ -32,7 +33,7 @@ class ProgressTouchDialog : public tf::Layer {
     // Unregisters the touch listener; nothing if there is none.
     void removeListener();
     bool hasListener() const { return static_cast<bool>(m_listener); }
-    tf::Node* getCircle() const { return m_circle; }
+    tf::Sprite* getCircle() const { return m_circle; }
     float getRemaining() const { return m_remaining; }
 
   protected:
@@ -44,7 +45,7 @@ class ProgressTouchDialog : public tf::Layer {
     int m_timeoutSeconds = 10;
     bool m_banLayer = false;
     tf::RefPtr<tf::EventListenerTouchOneByOne> m_listener;
-    tf::Node* m_circle = nullptr;
+    tf::Sprite* m_circle = nullptr;
     float m_remaining = 0.0f;
     Callback m_timeoutCallback;
 };

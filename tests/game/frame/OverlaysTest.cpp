@@ -2,6 +2,9 @@
 // ban-layer mode and the tick budget.
 #include <gtest/gtest.h>
 
+#include "engine/render/Image.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/Texture2D.h"
 #include "engine/testing/TestHarness.h"
 #include "frame/FullTouchDialog.h"
 #include "frame/ProgressTouchDialog.h"
@@ -124,6 +127,18 @@ TEST_F(OverlaysTest, RemovingTheListenerLetsTapsThroughWhileTheDialogStays) {
     d->removeListener();
     EXPECT_FALSE(d->hasListener());
     EXPECT_TRUE(probe.tapReachesScene());
+}
+
+TEST_F(OverlaysTest, TheSpinnerIsTheCirclePictureAtTheWindowCentre) {
+    tf::Texture2D* texture = tf::Texture2D::createWithImage(tf::Image(64, 64));
+    ASSERT_NE(texture, nullptr);
+    tf::SpriteFrame* frame = tf::SpriteFrame::createWithTexture(texture, tf::Rect(0, 0, 64, 64));
+    tf::SpriteFrameCache::getInstance()->addSpriteFrame(frame, "circle_progress.png");
+    ProgressTouchDialog* d = ProgressTouchDialog::create();
+    tf::SpriteFrameCache::getInstance()->removeSpriteFrameByName("circle_progress.png");
+    EXPECT_TRUE(d->getCircle()->isFrameDisplayed(frame));
+    tf::Size win = harness.director()->getWinSize();
+    EXPECT_EQ(d->getCircle()->getPosition(), tf::Vec2(win.width / 2, win.height / 2));
 }
 
 }  // namespace
