@@ -5,6 +5,7 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/core/Director.h"
+#include "desktop/NodeShowcase.h"
 #include "engine/nodes/LayerColor.h"
 
 namespace tf {
@@ -37,6 +38,7 @@ bool DemoScene::init() {
         Sequence::create(EaseSineOut::create(ScaleTo::create(0.25f, 1.1f)), ScaleTo::create(0.25f, 1.0f),
                          FadeTo::create(0.5f, 160), FadeTo::create(0.5f, 255), nullptr)));
 
+    addChild(NodeShowcase::create(), 3, "showcase");
     schedule(&DemoScene::onBeat, 0.5f);
     return true;
 }

@@ -1,5 +1,8 @@
-// The desktop program's entry point. Until the window and the game's scenes arrive it runs the engine's
-// demo scene headless and prints a summary of the frames.
+// The desktop program's entry point: command line, the window (or an offscreen one), the host stand-ins,
+// the application object, and the frame loop paced at 60 frames a second.
+#include <SDL2/SDL.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -12,11 +15,119 @@
 #include "engine/core/ActionManager.h"
 #include "engine/core/Director.h"
 #include "engine/io/FileUtils.h"
-#include "engine/platform/GLView.h"
+#include "engine/platform/DesktopGLView.h"
+#include "engine/platform/DeviceLanguage.h"
+#include "engine/platform/Random.h"
 #include "engine/render/NullRenderer.h"
 #include "frame/TunefrostApplication.h"
 
 namespace {
+
+const char* kUsage =
+    "usage: tunefrost [options]\n"
+    "  --assets DIR       asset root (default: the build's asset tree)\n"
+    "  --data-dir DIR     the player's data directory (default $XDG_DATA_HOME/tunefrost)\n"
+    "  --size WxH         window size in pixels (default 432x768)\n"
+    "  --headless         no display: SDL's offscreen driver with software GL\n"
+    "  --frames N         stop after N frames (headless default 180)\n"
+    "  --screenshot FILE  write the last frame as a PNG\n"
+    "  --lang CODE        device language, e.g. en, zh_CN, ja\n"
+    "  --seed N           seed of the random source\n"
+    "  --host FILE        settings of the host stand-ins\n"
+    "  --help             this text\n";
+
+struct Options {
+    std::string assets;
+    std::string dataDir;
+    int width = 432;
+    int height = 768;
+    bool headless = false;
+    int frames = -1;
+    std::string screenshot;
+    std::string lang;
+    bool haveSeed = false;
+    unsigned long seed = 0;
+    std::string hostFile;
+};
+
+bool parseSize(const char* text, int& w, int& h) {
+    int a = 0, b = 0;
+    char x = 0;
+    if (std::sscanf(text, "%d%c%d", &a, &x, &b) != 3 || (x != 'x' && x != 'X') || a <= 0 || b <= 0 ||
+        a > 8192 || b > 8192)
+        return false;
+    w = a;
+    h = b;
+    return true;
+}
+
+// False (with a message) on a bad command line; `exitNow` for --help.
+bool parseOptions(int argc, char** argv, Options& o, bool& exitNow) {
+    exitNow = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&](const char*& out) {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "tunefrost: %s needs a value\n%s", a.c_str(), kUsage);
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        const char* v = nullptr;
+        if (a == "--help" || a == "-h") {
+            std::printf("%s", kUsage);
+            exitNow = true;
+            return true;
+        } else if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--assets") {
+            if (!value(v)) return false;
+            o.assets = v;
+        } else if (a == "--data-dir") {
+            if (!value(v)) return false;
+            o.dataDir = v;
+        } else if (a == "--size") {
+            if (!value(v)) return false;
+            if (!parseSize(v, o.width, o.height)) {
+                std::fprintf(stderr, "tunefrost: --size wants WxH, not '%s'\n", v);
+                return false;
+            }
+        } else if (a == "--frames") {
+            if (!value(v)) return false;
+            char* end = nullptr;
+            long n = std::strtol(v, &end, 10);
+            if (end == v || *end != '\0' || n <= 0 || n > 100000000L) {
+                std::fprintf(stderr, "tunefrost: --frames wants a positive number, not '%s'\n", v);
+                return false;
+            }
+            o.frames = static_cast<int>(n);
+        } else if (a == "--screenshot") {
+            if (!value(v)) return false;
+            o.screenshot = v;
+        } else if (a == "--lang") {
+            if (!value(v)) return false;
+            o.lang = v;
+        } else if (a == "--seed") {
+            if (!value(v)) return false;
+            char* end = nullptr;
+            o.seed = std::strtoul(v, &end, 10);
+            if (end == v || *end != '\0') {
+                std::fprintf(stderr, "tunefrost: --seed wants a number, not '%s'\n", v);
+                return false;
+            }
+            o.haveSeed = true;
+        } else if (a == "--host") {
+            if (!value(v)) return false;
+            o.hostFile = v;
+        } else {
+            std::fprintf(stderr, "tunefrost: unknown option '%s'\n%s", a.c_str(), kUsage);
+            return false;
+        }
+    }
+    if (o.headless && o.frames < 0) o.frames = 180;
+    return true;
+}
 
 int countNodes(const tf::Node* node) {
     int n = 1;
@@ -27,63 +138,112 @@ int countNodes(const tf::Node* node) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    int frames = 180;
-    bool headless = false;
-    std::string hostFile;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
-            frames = std::atoi(argv[++i]);
-        } else if (std::strcmp(argv[i], "--headless") == 0) {
-            headless = true;
-        } else if (std::strcmp(argv[i], "--host") == 0 && i + 1 < argc) {
-            hostFile = argv[++i];
-        } else if (std::strcmp(argv[i], "--help") == 0) {
-            std::printf("usage: tunefrost [--headless] [--frames N] [--host FILE]\n");
-            return 0;
-        }
-    }
-    if (frames <= 0) frames = 180;
+    Options options;
+    bool exitNow = false;
+    if (!parseOptions(argc, argv, options, exitNow)) return 2;
+    if (exitNow) return 0;
+
+    tf::FileUtils* files = tf::FileUtils::getInstance();
+    files->setDefaultResourceRootPath(options.assets.empty() ? std::string(TF_DEFAULT_ASSETS_DIR)
+                                                             : options.assets);
+    if (!options.dataDir.empty()) files->setWritablePath(options.dataDir);
+    files->createDirectory(files->getWritablePath());
+    if (!options.lang.empty()) tf::DeviceLanguage::setOverride(options.lang);
+    if (options.haveSeed) tf::Random::getInstance()->seed(static_cast<std::uint32_t>(options.seed));
+
+    // The application object first: its GL-attribute hook decides the context the window gets.
+    TunefrostApplication* app = createTunefrostApplication();
+    TunefrostApplication::setFirstSceneFactory([] { return tf::DemoScene::create(); });
+    app->initGLContextAttrs();
 
     tf::Director* director = tf::Director::getInstance();
-    director->setOpenGLView(tf::GLView::createHeadless("Tunefrost!", tf::Size(432, 768)));
-    tf::NullRenderer renderer;
-    director->setRenderer(&renderer);
+    tf::Size frameSize(static_cast<float>(options.width), static_cast<float>(options.height));
+    tf::DesktopGLView* window = tf::DesktopGLView::create("Tunefrost!", frameSize, options.headless);
+    tf::NullRenderer nullRenderer;
+    if (window) {
+        director->setOpenGLView(window);
+        director->setRenderer(window->getRenderer());
+    } else if (options.headless && options.screenshot.empty()) {
+        // Without GL a headless run still plays, drawing nothing.
+        TF_LOGW("Tunefrost: no GL here; running with the null renderer");
+        director->setOpenGLView(tf::GLView::createHeadless("Tunefrost!", frameSize));
+        director->setRenderer(&nullRenderer);
+    } else {
+        TF_LOGE("Tunefrost: no window with a GL ES 2 context could be opened");
+        tf::Application::setInstance(nullptr);
+        return 1;
+    }
 
     // Sound: the SDL mixer with its small buffer; a headless run stays silent.
-    tf::AudioEngine::getInstance()->start(headless ? tf::AudioBackendKind::Null : tf::AudioBackendKind::Sdl);
+    tf::AudioEngine::getInstance()->start(options.headless ? tf::AudioBackendKind::Null
+                                                           : tf::AudioBackendKind::Sdl);
     // The phone's Java side, played by the host's stand-ins.
     tf::HostSettings hostSettings;
-    if (!hostFile.empty()) tf::HostSettings::loadFile(hostFile, hostSettings);
-    tf::DesktopHost host(hostSettings, tf::FileUtils::getInstance()->getWritablePath());
+    if (!options.hostFile.empty()) tf::HostSettings::loadFile(options.hostFile, hostSettings);
+    tf::DesktopHost host(hostSettings, files->getWritablePath());
     tf::HostScenePresenter::install(host.overlay());
     host.start();
 
     // The game starts through its application object, as on the phone: decode hook, frame rate, screen
     // adaptation and the first scene.
-    TunefrostApplication* app = createTunefrostApplication();
-    TunefrostApplication::setFirstSceneFactory([] { return tf::DemoScene::create(); });
-    app->initGLContextAttrs();
     if (!app->applicationDidFinishLaunching()) {
         TF_LOGE("Tunefrost: the application did not start");
+        host.stop();
+        tf::Application::setInstance(nullptr);
         return 1;
     }
-    TF_LOGI("Tunefrost: headless demo, %d frames of 1/60 s (the window is not built yet)", frames);
-    for (int frame = 1; frame <= frames && !director->isEnded(); ++frame) {
-        director->tick(1.0f / 60.0f);
-        host.update(1.0 / 60.0);
-        if (frame % 60 == 0 || frame == frames) {
+
+    const double interval =
+        director->getAnimationInterval() > 0 ? director->getAnimationInterval() : 1.0 / 60.0;
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    int frame = 0;
+    while (!director->isEnded() && !(window && window->windowShouldClose())) {
+        if (options.frames > 0 && frame >= options.frames) break;
+        ++frame;
+        if (window) window->pollEvents();
+        if (window && !options.screenshot.empty() && frame == options.frames)
+            window->requestScreenshot(options.screenshot);
+        // Headless runs step exactly one interval; the window paces itself to the interval and passes the
+        // time that really went by (the director holds a stalled frame to one interval).
+        float dt = static_cast<float>(interval);
+        if (!options.headless) {
+            Uint64 now = SDL_GetPerformanceCounter();
+            double elapsed = static_cast<double>(now - last) / frequency;
+            if (elapsed < interval) {
+                SDL_Delay(static_cast<Uint32>((interval - elapsed) * 1000.0));
+                now = SDL_GetPerformanceCounter();
+                elapsed = static_cast<double>(now - last) / frequency;
+            }
+            last = now;
+            dt = static_cast<float>(elapsed);
+        }
+        director->tick(dt);
+        host.update(dt);
+        if (options.headless && (frame % 60 == 0 || frame == options.frames)) {
             tf::Node* running = director->getRunningScene();
-            auto* demo = dynamic_cast<tf::DemoScene*>(running);
-            int beats = demo ? demo->getBeats() : 0;
-            std::printf("frame %d: %d nodes, %zu actions, %d quads in %d draw calls, %d beats\n", frame,
+            tf::Renderer* renderer = director->getRenderer();
+            std::printf("frame %d: %d nodes, %zu actions, %d draw calls\n", frame,
                         running ? countNodes(running) : 0,
-                        director->getActionManager()->getNumberOfRunningActions(), renderer.getQuadCount(),
-                        renderer.getDrawCallCount(), beats);
+                        director->getActionManager()->getNumberOfRunningActions(),
+                        renderer ? renderer->getDrawCallCount() : 0);
+        }
+    }
+    int rc = 0;
+    if (!options.screenshot.empty()) {
+        // The loop may have ended early (window closed, director ended): take what is on screen then.
+        if (window && !window->wasScreenshotWritten()) {
+            tf::Image last;
+            if (!window->readFrame(last) || !last.saveToPNG(options.screenshot)) rc = 1;
+        }
+        if (rc != 0 || !window) {
+            TF_LOGE("Tunefrost: the screenshot '%s' was not written", options.screenshot.c_str());
+            rc = 1;
         }
     }
     director->reset();
     host.stop();
     // Deleting the application object ends the sound engine.
     tf::Application::setInstance(nullptr);
-    return 0;
+    return rc;
 }
