@@ -6,6 +6,10 @@
 #include "assets/texts/TableChecks.h"
 #include "data/GameInitManager.h"
 #include "engine/io/FileUtils.h"
+#include "engine/io/UserDefault.h"
+#include "engine/platform/DeviceLanguage.h"
+#include "frame/CStrinCfg.h"
+#include "frame/MultiLanguageManager.h"
 
 namespace {
 
@@ -58,6 +62,53 @@ TEST(GameReaders, InitTableReadsAsWritten) {
         EXPECT_EQ(*read, written) << key;
         EXPECT_FALSE(read->empty()) << key;
     }
+    tf::FileUtils::destroyInstance();
+}
+
+// The language list through the language manager, then each offered language's table through the string
+// table the screens read: every key gives its own text, none falls back to the key or to another language.
+TEST(GameReaders, EveryOfferedLanguageLoadsItsWholeTable) {
+    tf::FileUtils::getInstance()->setDefaultResourceRootPath(kAssets);
+    tf::UserDefault::setBackend(tf::UserDefault::Backend::Memory);
+    tf::UserDefault::destroyInstance();
+    tf::DeviceLanguage::setOverride("en_US");
+    CSingleton<CStrinCfg>::destroyInstance();
+    CStrinCfg::setStringFile("language/chinese/strMap.xml");
+    MultiLanguageManager* manager = MultiLanguageManager::getInstance();
+    manager->reset();
+    manager->init("data/language_support.json");
+
+    rapidjson::Document list;
+    tables::Problems problems;
+    ASSERT_TRUE(tables::parseJson(tables::readText(kAssets + "/data/language_support.json"), list, problems));
+    const auto folders = tables::typeNames(list);
+    ASSERT_EQ(manager->getSupportLanguageCount(), static_cast<int>(folders.size()));
+    const auto english = tables::readStringTable(tables::readText(kAssets + "/language/english/strMap.xml"));
+
+    for (size_t i = 0; i < folders.size(); ++i) {
+        const auto& entry = manager->getDisplayNameList()[i];
+        ASSERT_TRUE(entry.enabled) << folders[i];
+        ASSERT_EQ(MultiLanguageManager::toString(entry.value), folders[i])
+            << "the list entry reads as another language";
+        // A fresh table starts from the Chinese file, as at start-up, so a key missing from this language
+        // would show through as Chinese text.
+        CSingleton<CStrinCfg>::destroyInstance();
+        CStrinCfg::setStringFile("language/chinese/strMap.xml");
+        manager->loadLanguage(entry.value, false);
+        EXPECT_EQ(manager->getCurLanguageString(), folders[i]);
+        const auto own =
+            tables::readStringTable(tables::readText(kAssets + "/language/" + folders[i] + "/strMap.xml"));
+        for (const auto& [key, text] : english.items) {
+            auto it = own.items.find(key);
+            ASSERT_NE(it, own.items.end()) << folders[i] << " lacks " << key;
+            EXPECT_EQ(getLocalString(key), it->second) << folders[i] << ": " << key;
+        }
+    }
+    CSingleton<CStrinCfg>::destroyInstance();
+    CStrinCfg::setStringFile("language/chinese/strMap.xml");
+    manager->reset();
+    tf::DeviceLanguage::setOverride("");
+    tf::UserDefault::destroyInstance();
     tf::FileUtils::destroyInstance();
 }
 
