@@ -9,7 +9,12 @@
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/NotificationCenter.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/LabelAtlas.h"
+#include "engine/nodes/LabelBMFont.h"
 #include "engine/nodes/Scene.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/platform/GLView.h"
 
 namespace tf {
@@ -132,6 +137,31 @@ Node* TestHarness::findByTag(int tag, Node* root) const {
         return true;
     });
     return found;
+}
+
+std::string TestHarness::textOf(const Node* node) {
+    if (auto* l = dynamic_cast<const Label*>(node)) return l->getString();
+    if (auto* l = dynamic_cast<const LabelAtlas*>(node)) return l->getString();
+    if (auto* l = dynamic_cast<const LabelBMFont*>(node)) return l->getString();
+    return std::string();
+}
+
+Node* TestHarness::findLabelWithText(const std::string& text, Node* root) const {
+    Node* found = nullptr;
+    walk(root, [&](Node* n) {
+        bool isLabel =
+            dynamic_cast<Label*>(n) || dynamic_cast<LabelAtlas*>(n) || dynamic_cast<LabelBMFont*>(n);
+        if (!isLabel || textOf(n) != text) return false;
+        found = n;
+        return true;
+    });
+    return found;
+}
+
+bool TestHarness::showsFrame(const Node* node, const std::string& frameName) {
+    auto* sprite = dynamic_cast<const Sprite*>(node);
+    SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(frameName);
+    return sprite && frame && sprite->isFrameDisplayed(frame);
 }
 
 void TestHarness::recordNotification(const std::string& name) {

@@ -71,6 +71,13 @@ class TestHarness {
         return out;
     }
 
+    // The text of a TTF, char-map or bitmap-font label; empty for other nodes.
+    static std::string textOf(const Node* node);
+    // The first label under root showing exactly text.
+    Node* findLabelWithText(const std::string& text, Node* root = nullptr) const;
+    // Whether node is a sprite showing the frame the sprite-frame cache knows by frameName.
+    static bool showsFrame(const Node* node, const std::string& frameName);
+
     // Notification recording: every post of name from now on is kept, with its boxed integer if any.
     struct Notification {
         std::string name;

@@ -12,6 +12,7 @@
 #include "engine/render/Animation.h"
 #include "engine/render/Image.h"
 #include "engine/render/SpriteFrame.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/render/Texture2D.h"
 #include "engine/testing/TestHarness.h"
 
@@ -73,6 +74,19 @@ TEST_F(AnimateFixture, RepeatedForeverItKeepsCycling) {
     sprite->runAction(RepeatForever::create(Animate::create(threeFrames(1, false))));
     h.stepSeconds(1.05f);  // ten and a half frames of 0.1 s
     EXPECT_EQ(shown(), 1);
+}
+
+TEST_F(AnimateFixture, HarnessTellsWhichCachedFrameASpriteShows) {
+    SpriteFrameCache* cache = SpriteFrameCache::getInstance();
+    cache->addSpriteFrame(frames[0].get(), "test/frame0.png");
+    cache->addSpriteFrame(frames[2].get(), "test/frame2.png");
+    sprite->runAction(Animate::create(threeFrames(1, false)));
+    h.stepSeconds(0.25f);
+    EXPECT_TRUE(TestHarness::showsFrame(sprite, "test/frame2.png"));
+    EXPECT_FALSE(TestHarness::showsFrame(sprite, "test/frame0.png"));
+    EXPECT_FALSE(TestHarness::showsFrame(scene, "test/frame2.png"));
+    cache->removeSpriteFrameByName("test/frame0.png");
+    cache->removeSpriteFrameByName("test/frame2.png");
 }
 
 TEST_F(AnimateFixture, NonSpriteTargetIsLeftAlone) {
