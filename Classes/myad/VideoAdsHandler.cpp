@@ -34,7 +34,13 @@ void VideoAdsHandler::trackScene(const char* event) const {
 
 void VideoAdsHandler::showVideo(Callback rewarded, Callback cancelled, const std::string& tag,
                                 const std::string& scene) {
+    // A flow still running is replaced: its pending outcome and its video's reports reach no one.
     ++m_flowSerial;
+    scheduler()->unschedule(&VideoAdsHandler::afterVideoAdsViewed, this);
+    scheduler()->unschedule(&VideoAdsHandler::afterVideoAdsCanceld, this);
+    MobileAdsLibrary::getInstance()->rewardedViewedCallback = nullptr;
+    MobileAdsLibrary::getInstance()->rewardedCanceledCallback = nullptr;
+    removeBanLayer();
     m_videoRewardedCallback = std::move(rewarded);
     m_videoCancelCallback = std::move(cancelled);
     m_rewardScene = scene;

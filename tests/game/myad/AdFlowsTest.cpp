@@ -361,6 +361,22 @@ TEST_F(AdFlowsTest, AnOutcomeMayStartTheNextVideo) {
     EXPECT_EQ(second, 1);
 }
 
+TEST_F(AdFlowsTest, ANewFlowDoesNotInheritTheOutcomeOfTheOneItReplaces) {
+    m_settings.rewarded.showSeconds = 1.0;
+    preloadRewarded();
+    int first = 0;
+    VideoAdsHandler::getInstance()->showVideo([&first](tf::Ref*) { ++first; }, nullptr, "", "GIFT");
+    while (MobileAdsLibrary::getInstance()->rewardedViewedCallback && m_harness->frames() < 600) frames(1);
+    // The first video was watched; its reward is 0.5 s away when the next offer starts.
+    host().settings().rewarded.load = AdLoadMode::Never;
+    VideoAdsHandler::getInstance()->showVideo(rewarded(), cancelled(), "", "E_DAY");
+    seconds(1.0f);
+    EXPECT_EQ(first + m_out.rewarded, 0);
+    seconds(5.0f);
+    EXPECT_EQ(m_out.cancelled, 1) << "the new flow ends by its own time-out";
+    EXPECT_EQ(m_out.rewarded, 0);
+}
+
 TEST_F(AdFlowsTest, AFinishedVideoAlsoDropsAPendingInterstitialCallback) {
     m_settings.rewarded.showSeconds = 1.0;
     preloadRewarded();
