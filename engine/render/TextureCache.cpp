@@ -3,6 +3,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
+#include "engine/platform/GameThreadQueue.h"
 
 namespace tf {
 
@@ -36,11 +37,7 @@ void TextureCache::destroyInstance() {
     s_instance = nullptr;
 }
 
-TextureCache::~TextureCache() {
-    removeAllTextures();
-    for (auto& p : m_pending)
-        if (p.texture) p.texture->release();
-}
+TextureCache::~TextureCache() { removeAllTextures(); }
 
 std::string TextureCache::keyFor(const std::string& path) const { return resolvePath(path); }
 
@@ -73,20 +70,13 @@ Texture2D* TextureCache::addImage(const Image& image, const std::string& key) {
 }
 
 void TextureCache::addImageAsync(const std::string& path, std::function<void(Texture2D*)> callback) {
-    // Decoding is quick next to a frame on the desktop; the callback still comes later, like a real
-    // asynchronous load, so callers never see it run inside their own call.
-    Texture2D* texture = addImage(path);
-    if (texture) texture->retain();
-    m_pending.push_back(Pending{texture, std::move(callback)});
-}
-
-void TextureCache::processAsyncCallbacks() {
-    std::vector<Pending> ready;
-    ready.swap(m_pending);
-    for (auto& p : ready) {
-        if (p.callback) p.callback(p.texture);
-        if (p.texture) p.texture->release();
-    }
+    // Decoding is quick next to a frame on the desktop; the callback still comes at the start of the next
+    // frame, like a real asynchronous load, so callers never see it run inside their own call.
+    RefPtr<Texture2D> texture(addImage(path));
+    GameThreadQueue::getInstance()->post([texture, callback = std::move(callback)]() mutable {
+        auto run = std::move(callback);
+        if (run) run(texture.get());
+    });
 }
 
 Texture2D* TextureCache::getTextureForKey(const std::string& key) const {

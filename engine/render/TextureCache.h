@@ -20,8 +20,8 @@ class TextureCache : public Ref {
     // Loads the picture at `path` (search paths apply) or gives the cached one. The key is the full path;
     // null with a log line when the file is missing or is not a picture.
     Texture2D* addImage(const std::string& path);
-    // Loads the picture and hands the texture (or null) to `callback` at the next processAsyncCallbacks,
-    // never inside this call.
+    // Loads the picture and hands the texture (or null) to `callback` on the game thread at the start of
+    // the next frame (through the game-thread queue), never inside this call.
     void addImageAsync(const std::string& path, std::function<void(Texture2D*)> callback);
     // Caches an already made picture under `key`; an existing texture of that key is given instead.
     Texture2D* addImage(const Image& image, const std::string& key);
@@ -31,8 +31,6 @@ class TextureCache : public Ref {
     void removeTexture(Texture2D* texture);
     void removeAllTextures();
     size_t getTextureCount() const { return m_textures.size(); }
-    // Runs the callbacks of finished asynchronous loads (once a frame, on the game thread).
-    void processAsyncCallbacks();
 
   private:
     TextureCache() = default;
@@ -40,11 +38,6 @@ class TextureCache : public Ref {
     std::string keyFor(const std::string& path) const;
 
     std::unordered_map<std::string, Texture2D*> m_textures;
-    struct Pending {
-        Texture2D* texture;
-        std::function<void(Texture2D*)> callback;
-    };
-    std::vector<Pending> m_pending;
 };
 
 }  // namespace tf

@@ -7,6 +7,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/io/FileUtils.h"
+#include "engine/platform/GameThreadQueue.h"
 #include "support/ScopedTempDir.h"
 
 using namespace tf;
@@ -233,4 +234,16 @@ TEST_F(AtlasFileTest, MissingPlistOrPictureAddsNothing) {
     // The picture named explicitly wins over the broken entry.
     cache->addSpriteFramesWithFile("img/broken.plist", "img/pack.png");
     EXPECT_NE(cache->getSpriteFrameByName("red.png"), nullptr);
+}
+
+TEST_F(AtlasFileTest, AsyncPictureLoadCallsBackOnTheNextFrameNeverInsideTheCall) {
+    std::vector<std::string> seen;
+    TextureCache* cache = TextureCache::getInstance();
+    cache->addImageAsync("img/pack.png", [&](Texture2D* t) { seen.push_back(t ? "texture" : "null"); });
+    cache->addImageAsync("img/absent.png", [&](Texture2D* t) { seen.push_back(t ? "texture" : "null"); });
+    EXPECT_TRUE(seen.empty());
+    // The director drains this queue at the start of every frame.
+    GameThreadQueue::getInstance()->drain();
+    EXPECT_EQ(seen, (std::vector<std::string>{"texture", "null"}));
+    EXPECT_NE(cache->getTextureForKey("img/pack.png"), nullptr);
 }
