@@ -147,8 +147,8 @@ void Director::resume() {
 }
 
 void Director::tick(float dt) {
-    GameThreadQueue::getInstance()->drain();
     if (!m_animating || m_ended) {
+        GameThreadQueue::getInstance()->drain();
         AutoreleasePool::getInstance()->clear();
         return;
     }
@@ -160,8 +160,10 @@ void Director::tick(float dt) {
     m_deltaTime = dt;
     ++m_totalFrames;
 
+    // From here on, whatever is scheduled or started first receives time in the next frame.
     m_scheduler->beginFrame();
     m_actionManager->beginFrame();
+    GameThreadQueue::getInstance()->drain();
     applySceneChanges();
     m_eventDispatcher->dispatchQueued();
     if (!m_paused) {

@@ -10,6 +10,7 @@
 #include "engine/core/EventDispatcher.h"
 #include "engine/nodes/Scene.h"
 #include "engine/platform/GLView.h"
+#include "engine/platform/GameThreadQueue.h"
 #include "engine/testing/TestHarness.h"
 
 namespace tf {
@@ -161,6 +162,22 @@ TEST(DirectorFrames, PauseStopsTimersAndActionsButNotInputOrDrawing) {
     h.director()->resume();
     h.step(1);
     EXPECT_EQ(ticks, 1);
+}
+
+TEST(DirectorFrames, QueuedGameThreadWorkRunsAtTheStartOfTheNextFrameLikeAnyFrameWork) {
+    TestHarness h;
+    Scene* s = Scene::create();
+    h.runScene(s);
+    std::vector<unsigned long long> log;
+    // A host report: queued from elsewhere, it schedules a 0.05 s one-shot when the game thread runs it.
+    GameThreadQueue::getInstance()->post([&] {
+        log.push_back(h.frames());
+        s->scheduleOnce([&](float) { log.push_back(h.frames()); }, 0.05f, "outcome");
+    });
+    unsigned long long queuedAt = h.frames();
+    h.step(5);
+    // Run in the next frame; the timer gets its first time in the frame after (three frames of 1/60 s).
+    EXPECT_EQ(log, (std::vector<unsigned long long>{queuedAt + 1, queuedAt + 4}));
 }
 
 TEST(NodePause, PausingASubtreeHoldsTheTimersAndActionsOfEveryDescendant) {
