@@ -31,8 +31,18 @@ namespace {
 constexpr uint32_t kRed = 0xFF0000FF, kGreen = 0x00FF00FF, kBlue = 0x0000FFFF, kBlack = 0x000000FF,
                    kWhite = 0xFFFFFFFF;
 
+// The colour expected at design point (x, y).
+struct Probe {
+    int x, y;
+    uint32_t colour;
+};
+
 class NodePixels : public tftest::GLFixture {
   protected:
+    static void expectColours(const Image& image, std::initializer_list<Probe> probes) {
+        for (const Probe& p : probes)
+            EXPECT_TRUE(pixelNear(at(image, p.x, p.y), p.colour)) << p.x << "," << p.y;
+    }
     void TearDown() override {
         AutoreleasePool::getInstance()->clear();
         GLFixture::TearDown();
@@ -123,15 +133,19 @@ TEST_F(NodePixels, NinePatchKeepsItsCornersUnscaled) {
     Node* root = Node::create();
     root->addChild(patch);
     Image image = drawTree(root);
-    struct Probe {
-        int x, y;
-        uint32_t colour;
-    } probes[] = {
-        {11, 21, kRed},  {13, 23, kRed},   {40, 23, kGreen},  {108, 78, kRed},
-        {106, 76, kRed}, {80, 77, kGreen}, {60, 21, kGreen},  {11, 50, kGreen},
-        {60, 50, kBlue}, {9, 50, kBlack},  {111, 50, kBlack},
-    };
-    for (const Probe& p : probes) EXPECT_TRUE(pixelNear(at(image, p.x, p.y), p.colour)) << p.x << "," << p.y;
+    expectColours(image, {
+                             {11, 21, kRed},
+                             {13, 23, kRed},
+                             {40, 23, kGreen},
+                             {108, 78, kRed},
+                             {106, 76, kRed},
+                             {80, 77, kGreen},
+                             {60, 21, kGreen},
+                             {11, 50, kGreen},
+                             {60, 50, kBlue},
+                             {9, 50, kBlack},
+                             {111, 50, kBlack},
+                         });
 }
 
 TEST_F(NodePixels, InvertedAlphaThresholdStencilHidesExactlyTheStencilShape) {
@@ -147,15 +161,15 @@ TEST_F(NodePixels, InvertedAlphaThresholdStencilHidesExactlyTheStencilShape) {
     Node* root = Node::create();
     root->addChild(clip);
     Image image = drawTree(root);
-    struct Probe {
-        int x, y;
-        uint32_t colour;
-    } probes[] = {
-        {64, 64, kBlack},      {64 + 22, 64, kBlack}, {64, 64 - 22, kBlack},  // inside the disc: hidden
-        {64 + 27, 64, kGreen}, {36, 36, kGreen},  // inside the quad, outside the disc
-        {5, 5, kGreen},        {120, 120, kGreen},
-    };
-    for (const Probe& p : probes) EXPECT_TRUE(pixelNear(at(image, p.x, p.y), p.colour)) << p.x << "," << p.y;
+    expectColours(image, {
+                             {64, 64, kBlack},
+                             {64 + 22, 64, kBlack},
+                             {64, 64 - 22, kBlack},  // inside the disc: hidden
+                             {64 + 27, 64, kGreen},
+                             {36, 36, kGreen},  // inside the quad, outside the disc
+                             {5, 5, kGreen},
+                             {120, 120, kGreen},
+                         });
 }
 
 TEST_F(NodePixels, DrawNodeStencilClipsToACircle) {
