@@ -66,6 +66,14 @@ void TestHarness::stepSeconds(float seconds) {
     step(frames > 0 ? frames : 0);
 }
 
+bool TestHarness::stepUntil(const std::function<bool()>& done, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (done()) return true;
+        step(1);
+    }
+    return done();
+}
+
 unsigned long long TestHarness::frames() const { return Director::getInstance()->getTotalFrames(); }
 
 void TestHarness::touchAndStep(TouchPhase phase, const Vec2& point, int id) {
@@ -88,6 +96,13 @@ void TestHarness::tap(const Vec2& point, int id) {
     e->queueTouch(TouchPhase::Began, id, point);
     e->queueTouch(TouchPhase::Ended, id, point);
     step(1);
+}
+
+bool TestHarness::tapNode(const Node* node, int id) {
+    if (!node) return false;
+    const Size& size = node->getContentSize();
+    tap(node->convertToWorldSpace(Vec2(size.width * 0.5f, size.height * 0.5f)), id);
+    return true;
 }
 
 void TestHarness::keyPressed(KeyCode key) {

@@ -39,6 +39,9 @@ class TestHarness {
     void step(int frames = 1);
     // Steps the fewest whole frames that cover seconds.
     void stepSeconds(float seconds);
+    // Steps frames until done() answers true (checked before each frame) or maxFrames have run; gives
+    // whether it came true.
+    bool stepUntil(const std::function<bool()>& done, int maxFrames);
     unsigned long long frames() const;
 
     // Input is queued and delivered by the next frame, which these calls step.
@@ -48,6 +51,8 @@ class TestHarness {
     void touchCancelled(const Vec2& point, int id = 0);
     // Began and ended in one frame.
     void tap(const Vec2& point, int id = 0);
+    // Taps the world position of the centre of node's content; false (nothing sent) for a null node.
+    bool tapNode(const Node* node, int id = 0);
     void keyPressed(KeyCode key);
     void keyReleased(KeyCode key);
     // Pressed and released in one frame.

@@ -208,6 +208,28 @@ TEST_F(TouchFixture, FixedPrioritiesBelowZeroComeFirstAndAboveZeroLast) {
     EXPECT_EQ(log, (std::vector<std::string>{"earliest", "early", "graph began", "late"}));
 }
 
+TEST_F(TouchFixture, HarnessTapsTheCentreOfANodeThroughItsParents) {
+    Node* panel = add(scene, "panel", 0);
+    panel->setPosition(100, 200);
+    panel->setScale(2.0f);
+    Node* button = add(panel, "button", 0);
+    button->setContentSize(Size(40, 20));
+    button->setPosition(10, 10);
+    Vec2 seen;
+    auto* l = EventListenerTouchOneByOne::create();
+    l->onTouchBegan = [&](Touch* t, Event*) {
+        seen = button->convertTouchToNodeSpace(t);
+        return false;
+    };
+    h.director()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(l, button);
+    EXPECT_TRUE(h.tapNode(button));
+    EXPECT_TRUE(seen.equals(Vec2(20, 10), 1e-3f));
+    EXPECT_FALSE(h.tapNode(nullptr));
+    int frames = 0;
+    EXPECT_TRUE(h.stepUntil([&] { return ++frames > 3; }, 10));
+    EXPECT_FALSE(h.stepUntil([] { return false; }, 2));
+}
+
 TEST(TouchLocation, WindowPixelsArriveInDesignPoints) {
     TestHarness h(Size(720, 1280), Size(432, 768));
     Scene* scene = Scene::create();
