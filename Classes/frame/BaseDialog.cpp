@@ -176,7 +176,8 @@ void NinePNGBaseDialog::onEnter() {
     const tf::Size size = getBgSize();
     if (size.width != 0 && size.height != 0) {
         if (m_isWhiteBg) {
-            m_whiteBg = tf::Scale9Sprite::createWithSpriteFrameName("bg_white.9.png", tf::Rect(10, 10, 30, 30));
+            m_whiteBg =
+                tf::Scale9Sprite::createWithSpriteFrameName("bg_white.9.png", tf::Rect(10, 10, 30, 30));
             if (m_whiteBg) {
                 m_whiteBg->setPosition(panelPosition());
                 m_whiteBg->setContentSize(size);

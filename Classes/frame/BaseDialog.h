@@ -35,7 +35,8 @@ class BaseDialog : public tf::Layer {
 
     void setConfirmCallback(const Callback& callback) { m_confirmCallback = callback; }
     void setDismissCallback(const Callback& callback) { m_dismissCallback = callback; }
-    // Runs the dismiss callback with the dialog, then the dialog leaves its parent. Only the first close acts.
+    // Runs the dismiss callback with the dialog, then the dialog leaves its parent. Only the first close
+    // acts.
     virtual void onCancelClick(tf::Ref* sender);
     // Runs the confirm callback (if any) with the dialog, then the dialog leaves its parent.
     virtual void onConfirmClick(tf::Ref* sender);

@@ -14,14 +14,17 @@ MultiLangLabelTTF::MultiLangLabelTTF() {
 
 MultiLangLabelTTF::~MultiLangLabelTTF() { tf::NotificationCenter::getInstance()->removeAllObservers(this); }
 
-MultiLangLabelTTF* MultiLangLabelTTF::create(const std::string& key, float fontSize, const tf::Color3B& color) {
-    MultiLangLabelTTF* label = create(key, fontSize, tf::Size::ZERO, tf::TextHAlignment::LEFT, tf::TextVAlignment::TOP);
+MultiLangLabelTTF* MultiLangLabelTTF::create(const std::string& key, float fontSize,
+                                             const tf::Color3B& color) {
+    MultiLangLabelTTF* label =
+        create(key, fontSize, tf::Size::ZERO, tf::TextHAlignment::LEFT, tf::TextVAlignment::TOP);
     if (label) label->setTextColor(tf::Color4B(color.r, color.g, color.b, 255));
     return label;
 }
 
-MultiLangLabelTTF* MultiLangLabelTTF::create(const std::string& key, float fontSize, const tf::Size& dimensions,
-                                             tf::TextHAlignment hAlign, tf::TextVAlignment vAlign) {
+MultiLangLabelTTF* MultiLangLabelTTF::create(const std::string& key, float fontSize,
+                                             const tf::Size& dimensions, tf::TextHAlignment hAlign,
+                                             tf::TextVAlignment vAlign) {
     auto* label = new (std::nothrow) MultiLangLabelTTF();
     if (label && label->initWithKey(key, fontSize, dimensions, hAlign, vAlign)) {
         label->autorelease();
@@ -38,7 +41,8 @@ bool MultiLangLabelTTF::initWithKey(const std::string& key, float fontSize, cons
     m_text = getLocalString(key);
     m_def.fontFile = MultiLanguageManager::getInstance()->getLanguageFont();
     m_def.fontSize = fontSize > 0 ? fontSize : 12.0f;
-    m_def.dimensions = tf::Size(dimensions.width > 0 ? dimensions.width : 0, dimensions.height > 0 ? dimensions.height : 0);
+    m_def.dimensions =
+        tf::Size(dimensions.width > 0 ? dimensions.width : 0, dimensions.height > 0 ? dimensions.height : 0);
     m_def.hAlign = hAlign;
     m_def.vAlign = vAlign;
     refresh();

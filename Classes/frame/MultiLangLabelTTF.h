@@ -24,6 +24,6 @@ class MultiLangLabelTTF : public tf::Label {
 
   protected:
     MultiLangLabelTTF();
-    bool initWithKey(const std::string& key, float fontSize, const tf::Size& dimensions, tf::TextHAlignment hAlign,
-                     tf::TextVAlignment vAlign);
+    bool initWithKey(const std::string& key, float fontSize, const tf::Size& dimensions,
+                     tf::TextHAlignment hAlign, tf::TextVAlignment vAlign);
 };

@@ -58,7 +58,8 @@ MultiLangSprite* MultiLangSprite::createWithSpriteFrameName(const std::string& f
 
 void MultiLangSprite::refreshLanguage() {
     if (getIsUsingSpriteCache()) {
-        if (tf::SpriteFrame* frame = tf::SpriteFrameCache::getInstance()->getSpriteFrameByName(getSpriteFrameName()))
+        if (tf::SpriteFrame* frame =
+                tf::SpriteFrameCache::getInstance()->getSpriteFrameByName(getSpriteFrameName()))
             setSpriteFrame(frame);
         return;
     }

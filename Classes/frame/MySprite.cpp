@@ -85,7 +85,8 @@ void MySprite::initListener() {
     m_listener->onTouchMoved = [this](tf::Touch* t, tf::Event* e) { onTouchMoved(t, e); };
     m_listener->onTouchEnded = [this](tf::Touch* t, tf::Event* e) { onTouchEnded(t, e); };
     m_listener->onTouchCancelled = [this](tf::Touch* t, tf::Event* e) { onTouchCancelled(t, e); };
-    tf::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(m_listener, this);
+    tf::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(m_listener,
+                                                                                              this);
 }
 
 void MySprite::onEnter() {
@@ -126,8 +127,8 @@ void MySprite::setTouchAreaSizeScale(float scaleX, float scaleY) {
 
 tf::Rect MySprite::rect() const {
     const tf::Size& size = getContentSize();
-    return tf::Rect(getPositionX() - size.width * getAnchorPoint().x, getPositionY() - size.height * getAnchorPoint().y,
-                    size.width, size.height);
+    return tf::Rect(getPositionX() - size.width * getAnchorPoint().x,
+                    getPositionY() - size.height * getAnchorPoint().y, size.width, size.height);
 }
 
 bool MySprite::isInTouchArea(const tf::Vec2& p) const {
@@ -184,8 +185,8 @@ void MySprite::onTouchMoved(tf::Touch* touch, tf::Event*) {
         return;
     }
     if (!m_swallow) {
-        const float distance =
-            getIsSwallowVertical() ? std::fabs(p.y - m_touchBeginPoint.y) : std::fabs(p.x - m_touchBeginPoint.x);
+        const float distance = getIsSwallowVertical() ? std::fabs(p.y - m_touchBeginPoint.y)
+                                                      : std::fabs(p.x - m_touchBeginPoint.x);
         if (distance > 10.0f) {
             m_cancelled = true;
             restoreOrigin();
@@ -248,7 +249,8 @@ void MySprite::activate(float) {
     callback(this);
 }
 
-MySprite* qor_CreateMySprite(const std::string& name, const MySprite::ClickCallback& callback, EClickEffect effect) {
+MySprite* qor_CreateMySprite(const std::string& name, const MySprite::ClickCallback& callback,
+                             EClickEffect effect) {
     MySprite* button = nullptr;
     if (tf::SpriteFrameCache::getInstance()->getSpriteFrameByName(name)) {
         button = MySprite::createWithSpriteFrameName(name, callback, effect);

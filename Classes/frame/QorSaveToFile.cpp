@@ -16,8 +16,8 @@ namespace {
 std::string timeStampedName() {
     const tf::LocalDate now = qor_GetTimeInfo();
     char name[64];
-    std::snprintf(name, sizeof(name), "%d_%d_%d_%d_%d_%d.png", now.year, now.month, now.day, now.hour, now.minute,
-                  now.second);
+    std::snprintf(name, sizeof(name), "%d_%d_%d_%d_%d_%d.png", now.year, now.month, now.day, now.hour,
+                  now.minute, now.second);
     return name;
 }
 
@@ -46,18 +46,20 @@ void deletePreviousPicture() {
                 previous.c_str());
         return;
     }
-    if (tf::FileUtils::getInstance()->isFileExist(previous)) tf::FileUtils::getInstance()->removeFile(previous);
+    if (tf::FileUtils::getInstance()->isFileExist(previous))
+        tf::FileUtils::getInstance()->removeFile(previous);
 }
 
 }  // namespace
 
-void qor_SaveToFile(tf::Node* node, const std::function<void()>& callback, const std::string& name, bool album,
-                    bool tip) {
+void qor_SaveToFile(tf::Node* node, const std::function<void()>& callback, const std::string& name,
+                    bool album, bool tip) {
     if (!node) return;
     const int width = static_cast<int>(node->getContentSize().width);
     const int height = static_cast<int>(node->getContentSize().height);
-    tf::RenderTexture* texture = tf::RenderTexture::create(width, height, tf::RenderTexture::PixelFormat::RGBA8888,
-                                                           tf::RenderTexture::DepthStencilFormat::DEPTH24_STENCIL8);
+    tf::RenderTexture* texture =
+        tf::RenderTexture::create(width, height, tf::RenderTexture::PixelFormat::RGBA8888,
+                                  tf::RenderTexture::DepthStencilFormat::DEPTH24_STENCIL8);
     if (!texture) {
         TF_LOGW("qor_SaveToFile: no picture of %dx%d can be made", width, height);
         return;
@@ -77,12 +79,15 @@ void qor_SaveToFile(tf::Node* node, const std::function<void()>& callback, const
                             if (callback) callback();
                             if (!album) return;
                             const size_t slash = fullPath.find_last_of('/');
-                            const std::string base = slash == std::string::npos ? fullPath : fullPath.substr(slash + 1);
+                            const std::string base =
+                                slash == std::string::npos ? fullPath : fullPath.substr(slash + 1);
                             const bool copied = FunctionLibrary::getInstance()->copyToPhoto(fullPath, base);
-                            if (tip) tf::MessageBox::show(getLocalString(copied ? "saveTip" : "saveFaild"), "");
+                            if (tip)
+                                tf::MessageBox::show(getLocalString(copied ? "saveTip" : "saveFaild"), "");
                         });
 }
 
-void qor_SaveToFile(tf::Node* node, const std::string& name, bool album, bool tip, const std::string& prefix) {
+void qor_SaveToFile(tf::Node* node, const std::string& name, bool album, bool tip,
+                    const std::string& prefix) {
     qor_SaveToFile(node, nullptr, prefix + name, album, tip);
 }

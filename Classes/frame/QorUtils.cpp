@@ -63,7 +63,8 @@ tf::SpriteFrame* qor_EmptySpriteFrame() {
 
 tf::SpriteFrame* qor_GetSpriteFrame(const std::string& name) {
     if (name.empty()) return qor_EmptySpriteFrame();
-    if (tf::SpriteFrame* cached = tf::SpriteFrameCache::getInstance()->getSpriteFrameByName(name)) return cached;
+    if (tf::SpriteFrame* cached = tf::SpriteFrameCache::getInstance()->getSpriteFrameByName(name))
+        return cached;
     if (tf::FileUtils::getInstance()->isFileExist(name)) {
         if (tf::Sprite* sprite = tf::Sprite::create(name)) return sprite->getSpriteFrame();
     }
@@ -175,13 +176,13 @@ tf::Animate* qor_CreateAni(const std::vector<std::string>& names, float delay) {
     return tf::Animate::create(animation);
 }
 
-tf::Animate* qor_CreateAniFromPlist(const std::string& plist, const std::string& texture, const std::string& key,
-                                    float delay) {
+tf::Animate* qor_CreateAniFromPlist(const std::string& plist, const std::string& texture,
+                                    const std::string& key, float delay) {
     return qor_CreateAniFromPlist(plist, texture, key, 1, 1000, delay);
 }
 
-tf::Animate* qor_CreateAniFromPlist(const std::string& plist, const std::string& texture, const std::string& key,
-                                    int start, int end, float delay) {
+tf::Animate* qor_CreateAniFromPlist(const std::string& plist, const std::string& texture,
+                                    const std::string& key, int start, int end, float delay) {
     tf::AnimationCache* cache = tf::AnimationCache::getInstance();
     tf::Animation* animation = cache->getAnimation(key);
     if (!animation) {

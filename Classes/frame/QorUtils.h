@@ -40,11 +40,11 @@ tf::Animate* qor_CreateAni(const std::string& prefix, int count, float delay, bo
 // Frames start + 1 .. start + count, cached under prefix + start.
 tf::Animate* qor_CreateAni(const std::string& prefix, int start, int count, float delay, bool restore);
 tf::Animate* qor_CreateAni(const std::vector<std::string>& frames, float delay);
-tf::Animate* qor_CreateAniFromPlist(const std::string& plist, const std::string& texture, const std::string& key,
-                                    float delay);
+tf::Animate* qor_CreateAniFromPlist(const std::string& plist, const std::string& texture,
+                                    const std::string& key, float delay);
 // Frames key + i for start <= i < end from the atlas, cached under key.
-tf::Animate* qor_CreateAniFromPlist(const std::string& plist, const std::string& texture, const std::string& key,
-                                    int start, int end, float delay);
+tf::Animate* qor_CreateAniFromPlist(const std::string& plist, const std::string& texture,
+                                    const std::string& key, int start, int end, float delay);
 
 // Placement: against the reference's content size, or the window when there is no reference.
 void qor_ToNodeCenter(tf::Node* node, tf::Node* reference = nullptr);
@@ -82,6 +82,6 @@ void qor_DoFlash(int step, const std::function<void()>& callback = nullptr);
 // Saves a picture of the node as PNG in the writable directory (local date and time as the name when name
 // is empty), keeps only the latest such picture, then runs the callback; with album, copies it to the photo
 // album and, with tip, tells the player how that went.
-void qor_SaveToFile(tf::Node* node, const std::function<void()>& callback, const std::string& name, bool album,
-                    bool tip);
+void qor_SaveToFile(tf::Node* node, const std::function<void()>& callback, const std::string& name,
+                    bool album, bool tip);
 void qor_SaveToFile(tf::Node* node, const std::string& name, bool album, bool tip, const std::string& prefix);

@@ -9,7 +9,8 @@
 #include "engine/nodes/DrawNode.h"
 #include "engine/render/SpriteFrameCache.h"
 
-RoundImageView* RoundImageView::create(const std::string& localPicture, const std::string& url, const tf::Size& size) {
+RoundImageView* RoundImageView::create(const std::string& localPicture, const std::string& url,
+                                       const tf::Size& size) {
     auto* view = new (std::nothrow) RoundImageView();
     if (!view) return nullptr;
     view->setTheSize(size);

@@ -9,7 +9,8 @@
 class RoundImageView : public tf::Sprite {
   public:
     // Null when init fails. localPicture is a sprite-frame name or a file; the address is only stored.
-    static RoundImageView* create(const std::string& localPicture, const std::string& url, const tf::Size& size);
+    static RoundImageView* create(const std::string& localPicture, const std::string& url,
+                                  const tf::Size& size);
     ~RoundImageView() override;
 
     bool init() override;

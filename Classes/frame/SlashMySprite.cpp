@@ -7,7 +7,8 @@
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Log.h"
 
-SlashMySprite* SlashMySprite::createWithSpriteFrameName(const std::string& buttonFrame, const std::string& slashFrame,
+SlashMySprite* SlashMySprite::createWithSpriteFrameName(const std::string& buttonFrame,
+                                                        const std::string& slashFrame,
                                                         const MySprite::ClickCallback& callback) {
     auto* widget = new (std::nothrow) SlashMySprite();
     if (!widget) return nullptr;
@@ -20,7 +21,8 @@ SlashMySprite* SlashMySprite::createWithSpriteFrameName(const std::string& butto
     return widget;
 }
 
-bool SlashMySprite::initWithSpriteFrameName(const std::string& buttonFrame, const MySprite::ClickCallback& callback) {
+bool SlashMySprite::initWithSpriteFrameName(const std::string& buttonFrame,
+                                            const MySprite::ClickCallback& callback) {
     if (!tf::Sprite::init()) return false;
     m_button = MySprite::createWithSpriteFrameName(buttonFrame, callback, CLICK_EFFECT_TINT);
     if (!m_button) return false;
@@ -37,9 +39,9 @@ bool SlashMySprite::initWithSpriteFrameName(const std::string& buttonFrame, cons
     slash->setScale(0.7f);
     slash->setOpacity(0);
     m_button->addChild(slash);
-    slash->runAction(tf::RepeatForever::create(tf::Sequence::create(
-        tf::MoveTo::create(0.01f, tf::Vec2(0, size.height)), tf::FadeIn::create(0.01f),
-        tf::EaseInOut::create(tf::MoveTo::create(0.4f, tf::Vec2(size.width, 0)), 0.8f), tf::FadeOut::create(0.1f),
-        tf::DelayTime::create(2.0f))));
+    slash->runAction(tf::RepeatForever::create(
+        tf::Sequence::create(tf::MoveTo::create(0.01f, tf::Vec2(0, size.height)), tf::FadeIn::create(0.01f),
+                             tf::EaseInOut::create(tf::MoveTo::create(0.4f, tf::Vec2(size.width, 0)), 0.8f),
+                             tf::FadeOut::create(0.1f), tf::DelayTime::create(2.0f))));
     return true;
 }

@@ -6,7 +6,8 @@
 class SlashMySprite : public tf::Sprite {
   public:
     // Null when either frame is missing.
-    static SlashMySprite* createWithSpriteFrameName(const std::string& buttonFrame, const std::string& slashFrame,
+    static SlashMySprite* createWithSpriteFrameName(const std::string& buttonFrame,
+                                                    const std::string& slashFrame,
                                                     const MySprite::ClickCallback& callback);
     using tf::Sprite::initWithSpriteFrameName;
     bool initWithSpriteFrameName(const std::string& buttonFrame, const MySprite::ClickCallback& callback);

@@ -9,8 +9,8 @@
 #include "engine/nodes/DrawNode.h"
 
 StarFlashingMySprite* StarFlashingMySprite::createWithSpriteFrameName(const std::string& frameName,
-                                                                     const ClickCallback& callback,
-                                                                     EClickEffect effect) {
+                                                                      const ClickCallback& callback,
+                                                                      EClickEffect effect) {
     auto* button = new (std::nothrow) StarFlashingMySprite();
     if (!button || !button->initFrameName(frameName)) {
         delete button;
@@ -30,7 +30,8 @@ void StarFlashingMySprite::buildStreak() {
     const float w = size.width;
     const float h = size.height;
     tf::DrawNode* stencil = tf::DrawNode::create();
-    const tf::Vec2 corners[] = {tf::Vec2(2, 2), tf::Vec2(w - 4, 2), tf::Vec2(w - 4, h - 4), tf::Vec2(2, h - 4)};
+    const tf::Vec2 corners[] = {tf::Vec2(2, 2), tf::Vec2(w - 4, 2), tf::Vec2(w - 4, h - 4),
+                                tf::Vec2(2, h - 4)};
     stencil->drawPolygon(corners, 4, tf::Color4F(1, 1, 1, 1), 2, tf::Color4F(1, 1, 1, 1));
     tf::ClippingNode* clip = tf::ClippingNode::create(stencil);
     addChild(clip, 10);
@@ -50,9 +51,10 @@ void StarFlashingMySprite::startSweep(float endX) {
     const float y = getContentSize().height / 2;
     m_flashing = true;
     m_flash->stopAllActions();
-    m_flash->runAction(tf::RepeatForever::create(tf::Sequence::create(
-        tf::MoveTo::create(0.01f, tf::Vec2(0, y)), tf::FadeIn::create(0.01f),
-        tf::MoveTo::create(0.4f, tf::Vec2(endX, y)), tf::FadeOut::create(0.01f), tf::DelayTime::create(1.0f))));
+    m_flash->runAction(tf::RepeatForever::create(
+        tf::Sequence::create(tf::MoveTo::create(0.01f, tf::Vec2(0, y)), tf::FadeIn::create(0.01f),
+                             tf::MoveTo::create(0.4f, tf::Vec2(endX, y)), tf::FadeOut::create(0.01f),
+                             tf::DelayTime::create(1.0f))));
 }
 
 void StarFlashingMySprite::onEnter() {

@@ -97,7 +97,8 @@ void qorUIProgressBar::animToVal(float duration, float target, tf::FiniteTimeAct
     animFromValToVal(duration, getPercentage(), target, done);
 }
 
-void qorUIProgressBar::animFromValToVal(float duration, float from, float target, tf::FiniteTimeAction* done) {
+void qorUIProgressBar::animFromValToVal(float duration, float from, float target,
+                                        tf::FiniteTimeAction* done) {
     stopAllActions();
     if (!m_bar) return;
     tf::FiniteTimeAction* fill = tf::ProgressFromTo::create(duration, from, target);
