@@ -146,14 +146,8 @@ void MultiLanguageManager::loadLanguage(int value, bool store) {
 
     const std::string folder = isLanguageSupport(value) ? toString(value) : "english";
     const std::string atlas = formatFolder("language/%s/multilanguage.plist", folder);
-    if (tf::FileUtils::getInstance()->isFileExist(atlas)) {
-        tf::Texture2D* texture =
-            tf::TextureCache::getInstance()->addImage(formatFolder("language/%s/multilanguage.png", folder));
-        if (texture) {
-            tf::SpriteFrameCache::getInstance()->addSpriteFramesWithDictionary(
-                tf::FileUtils::getInstance()->getValueMapFromFile(atlas), texture, atlas);
-        }
-    }
+    if (tf::FileUtils::getInstance()->isFileExist(atlas))
+        tf::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(atlas);
 
     CStrinCfg* table = CSingleton<CStrinCfg>::getInstance();
     CStrinCfg::setStringFile(formatFolder("language/%s/strMap.xml", folder));
