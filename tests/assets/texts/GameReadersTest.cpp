@@ -1,9 +1,12 @@
 // The shipped tables read through the game's own readers give the values the files hold.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
+#include <map>
 
 #include "assets/texts/TableChecks.h"
+#include "data/GCCsvHelper.h"
 #include "data/GameInitManager.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/UserDefault.h"
@@ -61,6 +64,28 @@ TEST(GameReaders, InitTableReadsAsWritten) {
         written.resize(read->size());
         EXPECT_EQ(*read, written) << key;
         EXPECT_FALSE(read->empty()) << key;
+    }
+    tf::FileUtils::destroyInstance();
+}
+
+// A gift on a level without level songs could never be opened and would keep the song tab's dot lit; a
+// gift needing more stars than the level's songs can give (three each) could never be earned.
+TEST(GameReaders, LevelGiftsSitOnLevelsTheirStarsCanBeEarnedIn) {
+    tf::FileUtils::getInstance()->setDefaultResourceRootPath(kAssets);
+    GCCsvHelper catalogue;
+    ASSERT_TRUE(catalogue.openAndResolveFile("data/song_list.csv"));
+    std::map<int, int> levelSongs;  // level -> songs of unlock type 4 opened by it
+    for (unsigned row = 1; row < catalogue.getRowCount(); ++row) {
+        if (catalogue.getData(row, 3) == "4") ++levelSongs[std::atoi(catalogue.getData(row, 4).c_str())];
+    }
+    rapidjson::Document gifts;
+    tables::Problems problems;
+    ASSERT_TRUE(
+        tables::parseJson(tables::readText(kAssets + "/data/level_reward_list.json"), gifts, problems));
+    for (const auto& gift : gifts.GetArray()) {
+        const int level = gift["lv"].GetInt();
+        EXPECT_GT(levelSongs[level], 0) << "a gift on level " << level << ", which has no level songs";
+        EXPECT_LE(gift["need_val"].GetInt(), 3 * levelSongs[level]) << "the gift of level " << level;
     }
     tf::FileUtils::destroyInstance();
 }
