@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdint>
+#include <cstring>
+
 #include "engine/base/AutoreleasePool.h"
 #include "engine/render/AnimationCache.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -246,4 +249,33 @@ TEST_F(AtlasFileTest, AsyncPictureLoadCallsBackOnTheNextFrameNeverInsideTheCall)
     GameThreadQueue::getInstance()->drain();
     EXPECT_EQ(seen, (std::vector<std::string>{"texture", "null"}));
     EXPECT_NE(cache->getTextureForKey("img/pack.png"), nullptr);
+}
+
+namespace {
+
+// A stand-in for the game's hook: bytes XORed with the key's low byte, then a 12-byte trailer.
+void unscramble(const std::string&, unsigned char* buffer, std::uint64_t& length, int key) {
+    static const char kTrailer[] = "dataencrypto";
+    if (length < 12 || std::memcmp(buffer + length - 12, kTrailer, 12) != 0) return;
+    length -= 12;
+    for (std::uint64_t i = 0; i < length; ++i) buffer[i] ^= static_cast<unsigned char>(key & 0xFF);
+}
+
+}  // namespace
+
+TEST_F(AtlasFileTest, ScrambledPicturesDecodeThroughTheFileAccessHook) {
+    FileUtils* files = FileUtils::getInstance();
+    files->setDataDecodeFun(&unscramble);
+    files->setEnableDataCrypto("png", 0x5A);
+    std::string plain = m_dir.read("img/pack.png");
+    std::string scrambled = plain;
+    for (char& c : scrambled) c = static_cast<char>(c ^ 0x5A);
+    m_dir.write("img/scrambled.png", scrambled + "dataencrypto");
+
+    Texture2D* texture = TextureCache::getInstance()->addImage("img/scrambled.png");
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->getImage().getPixel(2, 2), 0xFF0000FFu);
+    EXPECT_EQ(texture->getImage().getPixel(12, 2), 0x0000FFFFu);
+    // Plain pictures still load with the hook on.
+    EXPECT_NE(TextureCache::getInstance()->addImage("img/pack.png"), nullptr);
 }
