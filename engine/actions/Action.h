@@ -27,9 +27,11 @@ class Action : public Ref {
     int getTag() const { return m_tag; }
     void setTag(int tag) { m_tag = tag; }
 
-    // Internal: the frame in which the manager received it.
+    // Internal: the frame in which the manager received it, and whether a manager runs it now.
     unsigned long long getBirthFrame() const { return m_birthFrame; }
     void setBirthFrame(unsigned long long frame) { m_birthFrame = frame; }
+    bool isManaged() const { return m_managed; }
+    void setManaged(bool managed) { m_managed = managed; }
 
   protected:
     Action() = default;
@@ -37,6 +39,7 @@ class Action : public Ref {
     Node* m_originalTarget = nullptr;
     int m_tag = INVALID_TAG;
     unsigned long long m_birthFrame = 0;
+    bool m_managed = false;
 };
 
 // Gives action (a fresh copy) the tag of the original; null stays null.

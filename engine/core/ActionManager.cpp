@@ -27,6 +27,11 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         TF_LOGW("ActionManager::addAction: null action or target ignored");
         return;
     }
+    if (action->isManaged()) {
+        // One action object keeps one target's state; running it twice would step it twice a frame.
+        TF_LOGW("ActionManager::addAction: action is already running; run a clone instead");
+        return;
+    }
     Element* element = find(target);
     if (!element) {
         element = new Element();
@@ -40,6 +45,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         return;
     }
     action->retain();
+    action->setManaged(true);
     action->setBirthFrame(m_frame);
     element->actions.push_back(action);
     element->liveCount++;
@@ -52,6 +58,7 @@ void ActionManager::removeAt(Element* element, size_t index) {
     element->actions[index] = nullptr;
     element->liveCount--;
     m_needsCompact = true;
+    action->setManaged(false);
     action->stop();
     action->release();
 }

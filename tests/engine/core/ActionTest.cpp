@@ -108,6 +108,22 @@ TEST_F(ActionFixture, CloneRunsIndependentlyFromTheStart) {
     EXPECT_TRUE(other->isRunningAnyAction());
 }
 
+TEST_F(ActionFixture, RunningActionCannotRunAgainUntilItIsDone) {
+    Node* other = Node::create();
+    scene->addChild(other);
+    auto* move = MoveBy::create(0.5f, Vec2(30, 0));
+    RefPtr<Action> keep(move);
+    node->runAction(move);
+    other->runAction(move);  // refused: it would step one action object for two nodes
+    h.stepSeconds(0.5f);
+    EXPECT_NEAR(node->getPositionX(), 30.0f, 1e-3f);
+    EXPECT_EQ(other->getPositionX(), 0.0f);
+    h.step(1);
+    other->runAction(move);  // finished, so free to run again
+    h.stepSeconds(0.5f);
+    EXPECT_NEAR(other->getPositionX(), 30.0f, 1e-3f);
+}
+
 TEST_F(ActionFixture, TaggedActionsStopSinglyOrAll) {
     Action* a = node->runAction(MoveBy::create(1.0f, Vec2(10, 0)));
     a->setTag(5);
