@@ -20,6 +20,9 @@ enum SONG_UNLOCK_TYPE {
     SONG_UNLOCK_LEVEL_REWARD = 5,
 };
 
+// Tiles of one run that earn a star (1-3) or crown (4-6) on a song of tilesNum tiles; 0 for other numbers.
+int starThresholdForTiles(int star, int tilesNum, bool trial);
+
 class SongModel : public tf::Ref {
   public:
     SongModel() = default;

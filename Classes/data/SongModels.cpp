@@ -78,13 +78,13 @@ void SongModel::clearChapters() {
 
 void SongModel::setSongLanguage(MultiLanguageName* name) { tf::safeAssign(m_songLanguage, name); }
 
-int SongModel::getScoreNeedForStar(int star) const {
-    const int n = m_TilesNum;
+int starThresholdForTiles(int star, int tilesNum, bool trial) {
+    const int n = tilesNum;
     switch (star) {
         case 1:
-            return m_isTrial ? 28 : n / 3;
+            return trial ? 28 : n / 3;
         case 2:
-            return m_isTrial ? 88 : (2 * n) / 3;
+            return trial ? 88 : (2 * n) / 3;
         case 3:
             return n;
         case 4:
@@ -97,6 +97,8 @@ int SongModel::getScoreNeedForStar(int star) const {
             return 0;
     }
 }
+
+int SongModel::getScoreNeedForStar(int star) const { return starThresholdForTiles(star, m_TilesNum, m_isTrial); }
 
 std::string SongModel::toJson() const {
     rapidjson::StringBuffer buffer;

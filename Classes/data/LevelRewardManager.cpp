@@ -1,0 +1,109 @@
+// Level gifts and their stored opened state.
+#include "data/LevelRewardManager.h"
+
+#include <rapidjson/document.h>
+
+#include <cstdlib>
+
+#include "data/GameData.h"
+#include "data/LevelInfoManager.h"
+#include "engine/base/Log.h"
+#include "engine/io/FileUtils.h"
+#include "engine/io/UserDefault.h"
+#include "frame/StringSplit.h"
+
+namespace {
+LevelRewardManager* s_rewards = nullptr;
+const char* const kRewardTable = "data/level_reward_list.json";
+const char* const kOpenedKey = "lv_red";
+
+int intMember(const rapidjson::Value& object, const char* name) {
+    auto it = object.FindMember(name);
+    return it != object.MemberEnd() && it->value.IsInt() ? it->value.GetInt() : 0;
+}
+}  // namespace
+
+LevelRewardManager* LevelRewardManager::getInstance() {
+    if (!s_rewards) {
+        s_rewards = new LevelRewardManager();
+        s_rewards->load();
+    }
+    return s_rewards;
+}
+
+void LevelRewardManager::destroyInstance() { tf::safeRelease(s_rewards); }
+
+LevelRewardManager::~LevelRewardManager() {
+    for (LevelRewardModel* reward : m_rewards) reward->release();
+}
+
+void LevelRewardManager::load() {
+    auto* files = tf::FileUtils::getInstance();
+    if (files->isFileExist(kRewardTable)) {
+        const std::string text = files->getStringFromFile(kRewardTable);
+        rapidjson::Document doc;
+        doc.Parse(text.c_str(), text.size());
+        if (doc.HasParseError() || !doc.IsArray()) {
+            TF_LOGW("%s is not a JSON array; there are no level gifts", kRewardTable);
+        } else {
+            for (const auto& entry : doc.GetArray()) {
+                if (!entry.IsObject()) {
+                    TF_LOGW("%s: a gift that is not an object is skipped", kRewardTable);
+                    continue;
+                }
+                auto* reward = new LevelRewardModel();
+                reward->setID(intMember(entry, "id"));
+                reward->setLevel(intMember(entry, "lv"));
+                reward->setNeedType(static_cast<LEVEL_REWARD_NEED_TYPE>(intMember(entry, "need_type")));
+                reward->setNeedStarNum(intMember(entry, "need_val"));
+                m_rewards.push_back(reward);
+            }
+        }
+    }
+    const std::string stored = tf::UserDefault::getInstance()->getStringForKey(kOpenedKey, "");
+    if (stored.empty()) return;
+    for (const std::string& piece : split(stored, ";")) {
+        const std::vector<std::string> parts = split(piece, ",");
+        if (piece.empty() || parts.size() < 2) continue;
+        if (LevelRewardModel* reward = getLevelReword(std::atoi(parts[0].c_str()))) {
+            reward->setIsOpened(std::atoi(parts[1].c_str()) == 1);
+        }
+    }
+}
+
+LevelRewardModel* LevelRewardManager::getLevelReword(int id) const {
+    for (LevelRewardModel* reward : m_rewards) {
+        if (reward->getID() == id) return reward;
+    }
+    return nullptr;
+}
+
+LevelRewardModel* LevelRewardManager::getLevelRewordByLevel(int level) const {
+    for (LevelRewardModel* reward : m_rewards) {
+        if (reward->getLevel() == level) return reward;
+    }
+    return nullptr;
+}
+
+void LevelRewardManager::saveRewardOpened(int id, bool opened) {
+    LevelRewardModel* reward = getLevelReword(id);
+    if (!reward || reward->getIsOpened() == opened) return;
+    reward->setIsOpened(opened);
+    std::string text;
+    for (const LevelRewardModel* r : m_rewards) text += tf::formatString("%d,%d;", r->getID(), r->getIsOpened() ? 1 : 0);
+    GameData::getInstance()->setStringForKey(kOpenedKey, text);
+}
+
+bool LevelRewardManager::hasLevelRewardAndNotOpened(int level) const {
+    for (const LevelRewardModel* reward : m_rewards) {
+        if (reward->getLevel() == level && !reward->getIsOpened()) return true;
+    }
+    return false;
+}
+
+bool LevelRewardManager::isOpenable(const LevelRewardModel* reward) const {
+    if (!reward) return false;
+    LevelInfoManager* levels = LevelInfoManager::getInstance();
+    return levels->getLevelNum() >= reward->getLevel() &&
+           levels->getCollectedStarsNum(reward->getLevel()) >= reward->getNeedStarNum();
+}

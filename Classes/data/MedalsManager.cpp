@@ -1,0 +1,143 @@
+// Medals from "data/medal_list.json" with their stored state under "medal_<id>".
+#include "data/MedalsManager.h"
+
+#include <rapidjson/document.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "data/GameData.h"
+#include "engine/base/Log.h"
+#include "engine/io/FileUtils.h"
+#include "engine/io/UserDefault.h"
+#include "frame/StringSplit.h"
+
+MedalsManager* MedalsManager::_instance = nullptr;
+
+namespace {
+const char* const kMedalTable = "data/medal_list.json";
+
+std::string storeKey(int id) { return tf::formatString("%s%d", "medal_", id); }
+
+int intMember(const rapidjson::Value& object, const char* name) {
+    auto it = object.FindMember(name);
+    return it != object.MemberEnd() && it->value.IsInt() ? it->value.GetInt() : 0;
+}
+
+std::string stringMember(const rapidjson::Value& object, const char* name) {
+    auto it = object.FindMember(name);
+    return it != object.MemberEnd() && it->value.IsString() ? it->value.GetString() : std::string();
+}
+}  // namespace
+
+MedalsManager* MedalsManager::getInstance() {
+    if (!_instance) {
+        _instance = new MedalsManager();
+        _instance->init();
+    }
+    return _instance;
+}
+
+void MedalsManager::destroyInstance() { tf::safeRelease(_instance); }
+
+MedalsManager::~MedalsManager() {
+    for (MedalModel*& medal : m_medals) tf::safeRelease(medal);
+}
+
+void MedalsManager::init() {
+    auto* files = tf::FileUtils::getInstance();
+    if (!files->isFileExist(kMedalTable)) {
+        TF_LOGW("%s is missing; there are no medals", kMedalTable);
+        return;
+    }
+    const std::string text = files->getStringFromFile(kMedalTable);
+    rapidjson::Document doc;
+    doc.Parse(text.c_str(), text.size());
+    if (doc.HasParseError() || !doc.IsObject()) {
+        TF_LOGW("%s is not a JSON object; there are no medals", kMedalTable);
+        return;
+    }
+    auto list = doc.FindMember("medal_list");
+    if (list == doc.MemberEnd() || !list->value.IsArray()) {
+        TF_LOGW("%s has no \"medal_list\" array; there are no medals", kMedalTable);
+        return;
+    }
+    for (const auto& entry : list->value.GetArray()) {
+        if (!entry.IsObject()) {
+            TF_LOGW("%s: a medal that is not an object is skipped", kMedalTable);
+            continue;
+        }
+        if (m_medalsCount >= kMaxMedals) {
+            TF_LOGW("%s: more than %d medals; the rest are left out", kMedalTable, kMaxMedals);
+            break;
+        }
+        auto* medal = new MedalModel();
+        medal->setID(intMember(entry, "id"));
+        medal->setRewardType(static_cast<MEDAL_REWARD_TYPE>(intMember(entry, "reward_type")));
+        medal->setRewardVal(intMember(entry, "reward_val"));
+        medal->setIcon(stringMember(entry, "icon"));
+        medal->setmIconDisabled(stringMember(entry, "icon_disable"));
+        medal->setBackground(stringMember(entry, "bg"));
+        medal->setNameCN(stringMember(entry, "nameCN"));
+        medal->setNameEN(stringMember(entry, "nameEN"));
+        medal->setNameTW(stringMember(entry, "nameTW"));
+        medal->setNamePT(stringMember(entry, "namePT"));
+        medal->setNameAR(stringMember(entry, "nameAR"));
+        medal->setNameES(stringMember(entry, "nameES"));
+        medal->setRewardedDiamond(intMember(entry, "reward_diamond"));
+        medal->setRewardedGold(intMember(entry, "reward_gold"));
+        const std::string stored = tf::UserDefault::getInstance()->getStringForKey(storeKey(medal->getID()), "");
+        if (!stored.empty()) {
+            const std::vector<std::string> parts = split(stored, ";");
+            medal->setIsEnable(std::atoi(parts[0].c_str()) == 1);
+            if (parts.size() > 1) medal->setIsRecieved(std::atoi(parts[1].c_str()) == 1);
+        }
+        m_medals[m_medalsCount++] = medal;
+    }
+}
+
+MedalModel* MedalsManager::getMedal(int id) const {
+    for (int i = 0; i < m_medalsCount; ++i) {
+        if (m_medals[i]->getID() == id) return m_medals[i];
+    }
+    return nullptr;
+}
+
+bool MedalsManager::setEnable(int id, bool flag) {
+    MedalModel* medal = getMedal(id);
+    if (!medal) return false;
+    medal->setIsEnable(flag);
+    saveRecord(medal);
+    return true;
+}
+
+bool MedalsManager::setRecieved(int id, bool flag) {
+    MedalModel* medal = getMedal(id);
+    if (!medal) return false;
+    medal->setIsRecieved(flag);
+    saveRecord(medal);
+    return true;
+}
+
+void MedalsManager::saveRecord(MedalModel* medal) {
+    if (!medal) return;
+    GameData::getInstance()->setStringForKey(
+        storeKey(medal->getID()),
+        tf::formatString("%d;%d", medal->getIsEnable() ? 1 : 0, medal->getIsRecieved() ? 1 : 0));
+}
+
+void MedalsManager::sortByEnable() {
+    std::stable_partition(m_medals, m_medals + m_medalsCount, [](MedalModel* m) { return m->getIsEnable(); });
+}
+
+void MedalsManager::moveAndSort(int from, int to) {
+    if (to < 0 || to >= from || from >= m_medalsCount) return;
+    std::rotate(m_medals + to, m_medals + from, m_medals + from + 1);
+}
+
+bool MedalsManager::hasMedalToRecieve() const {
+    for (int i = 0; i < m_medalsCount; ++i) {
+        if (m_medals[i]->getIsEnable() && !m_medals[i]->getIsRecieved()) return true;
+    }
+    return false;
+}
