@@ -1,0 +1,118 @@
+// The player's stored state: currency events, defaults, the migration of old progress, encoded numbers
+// and the setters that only ever raise.
+#include "PlayerFixture.h"
+#include "frame/ZarnCodec.h"
+
+namespace {
+
+using tftest::PlayerData;
+
+std::string base64Of(const std::string& text) {
+    return zarnSaveData(reinterpret_cast<const unsigned char*>(text.data()), static_cast<uint32_t>(text.size()));
+}
+
+TEST_F(PlayerData, CurrencyChangesGoToAnalyticsOnlyWithSceneAndReason) {
+    const struct {
+        bool gold;
+        int held;
+        int count;
+        const char* scene;
+        const char* reason;
+        int expected;
+        const char* event;  // null: no event
+    } cases[] = {
+        {true, 20, -5, "shop", "buy", 0, "FirebaseAnalyticsLibrary.trackEvent3(COIN_SPEND,shop;SPEND_VALUE,buy;-20)"},
+        {true, 100, 120, "", "win", 120, nullptr},
+        {true, 100, 150, "game", "", 150, nullptr},
+        {false, 7, 7, "home", "sign", 7, "FirebaseAnalyticsLibrary.trackEvent3(DIAMOND_GET,home;GET_VALUE,sign;0)"},
+        {false, 10, 4, "shop", "skin", 4, "FirebaseAnalyticsLibrary.trackEvent3(DIAMOND_SPEND,shop;SPEND_VALUE,skin;-6)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.event ? c.event : c.scene);
+        GameData* data = GameData::getInstance();
+        if (c.gold) {
+            data->setGoldNum(c.held, "", "");
+        } else {
+            data->setDiamondNum(c.held, "", "");
+        }
+        m_host.calls.clear();
+        if (c.gold) {
+            data->setGoldNum(c.count, c.scene, c.reason);
+        } else {
+            data->setDiamondNum(c.count, c.scene, c.reason);
+        }
+        EXPECT_EQ(c.gold ? data->getGoldNum() : data->getDiamondNum(), c.expected);
+        EXPECT_EQ(store()->getStringForKey(c.gold ? "golds_sec" : "diamonds_sec"), base64Of(std::to_string(c.expected)));
+        const auto events = m_host.recordsOf("trackEvent3");
+        if (c.event) {
+            EXPECT_EQ(events, std::vector<std::string>{c.event});
+        } else {
+            EXPECT_TRUE(events.empty());
+        }
+    }
+}
+
+TEST_F(PlayerData, AFreshInstallStartsAsTheGuideExpects) {
+    GameData* data = GameData::getInstance();
+    EXPECT_EQ(data->getGoldNum(), 0);
+    EXPECT_EQ(data->getDiamondNum(), 0);
+    EXPECT_TRUE(data->getIsVoiceEnable());
+    EXPECT_FALSE(data->getIsBGMBackgroundEnable());
+    EXPECT_TRUE(data->getIsFirstGame());
+    EXPECT_FALSE(data->getIsFirstSongGuided());
+    EXPECT_FLOAT_EQ(data->getIsOpenAppFirstTime(), 1.0f);
+    EXPECT_EQ(data->getGameFailTimes(), 1);
+    EXPECT_EQ(data->getAbTest(), -1);
+    EXPECT_TRUE(data->getFreeGoods());
+    for (float offset : data->m_songListOffsets) EXPECT_FLOAT_EQ(offset, GameData::kNoScrollOffset);
+}
+
+TEST_F(PlayerData, ProgressFromBeforeTheGuideCountsTheGuideAsDone) {
+    store()->setStringForKey("golds_sec", base64Of("250"));
+    GameData* data = GameData::getInstance();
+    EXPECT_EQ(data->getGoldNum(), 250);
+    EXPECT_TRUE(data->getIsFirstSongGuided());
+    EXPECT_FALSE(store()->getBoolForKey("first_song", false)) << "the guide flag is set in memory only";
+    EXPECT_FALSE(store()->getBoolForKey("first_game", true));
+    EXPECT_FLOAT_EQ(data->getIsOpenAppFirstTime(), 0.0f);
+    EXPECT_EQ(m_host.recordsOf("setIsFirstOpenGame"), std::vector<std::string>{"AdmobLibrary.setIsFirstOpenGame(false)"});
+}
+
+TEST_F(PlayerData, RaiseOnlySettersKeepTheBest) {
+    GameData* data = GameData::getInstance();
+    data->setBestTiles(50);
+    data->setBestTiles(40);
+    EXPECT_EQ(data->getBestTiles(), 50);
+    EXPECT_EQ(store()->getIntegerForKey("best_tiles"), 50);
+    data->setBattleRank(12, false);
+    EXPECT_EQ(data->getBattleRank(), 0);
+    EXPECT_EQ(store()->getIntegerForKey("battle_rank"), 12);
+    data->setHomePageLv(-3);
+    EXPECT_EQ(data->getHomePageLv(), 0);
+    data->setTotalTimesSongPlayed(-1);
+    EXPECT_EQ(data->getTotalTimesSongPlayed(), 0);
+    for (int id : {5, 5, 9}) data->SyncPlayIndexCount(id);
+    EXPECT_EQ(store()->getStringForKey("play_song_index"), "5;5;9;");
+    EXPECT_EQ(data->GetPlayIndexCount(), 3);
+    EXPECT_EQ(data->split("12;3;", ";"), (std::vector<std::string>{"12", "3", ""}));
+}
+
+TEST_F(PlayerData, EncodedNumbersAndTheConsentSurviveARestart) {
+    GameData* data = GameData::getInstance();
+    data->saveDataByKeyValue("xp_sec", 1234);
+    data->saveFloatDataByKeyValue("ratio", 2.5f);
+    data->setConsentDialogAccepted(true);
+    data->setGoldNum(77, "", "");
+    restart();
+    data = GameData::getInstance();
+    EXPECT_EQ(data->loadIntDataByKey("xp_sec", 0), 1234);
+    EXPECT_FLOAT_EQ(data->loadFloatDataByKey("ratio", 0.0f), 2.5f);
+    EXPECT_EQ(data->loadIntDataByKey("missing", 42), 42);
+    EXPECT_EQ(data->getGoldNum(), 77);
+    EXPECT_TRUE(data->getConsentDialogAccepted());
+    store()->setStringForKey("golds_sec", "not base64 digits");
+    restart();
+    EXPECT_EQ(GameData::getInstance()->getGoldNum(), 0);
+}
+
+}  // namespace

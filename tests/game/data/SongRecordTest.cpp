@@ -1,0 +1,183 @@
+// Song records: stored lines, special prices, best results, stars and crowns, the level path's groups,
+// availability, and the checks a save runs.
+#include "PlayerFixture.h"
+
+namespace {
+
+using tftest::PlayerData;
+
+// index,id,file,unlock_type,unlock_val,tiles,score,bpm,icon,hard,mall,new
+std::string row(int id, int type, int value, int tiles) {
+    return tf::formatString("%d,%d,s%d.json,%d,%d,%d,100,120,1,1,0,0\n", id, id, id, type, value, tiles);
+}
+
+class SongRecords : public PlayerData {
+  protected:
+    void writeCatalogue(const std::string& rows) {
+        m_assets.write("data/song_list.csv", std::string(tftest::kCatalogueHeader) + rows);
+        restart();
+    }
+    SongRecordManager* records() { return SongRecordManager::getInstance(); }
+};
+
+TEST_F(SongRecords, StoredLinesLoadWithTheirRepairs) {
+    store()->setStringForKey("song_record_5", "1;950;0;1;0;0;2;0");
+    store()->setStringForKey("song_record_6", "0;12");
+    writeCatalogue(row(5, 1, 300, 100) + row(6, 0, 0, 100) + row(78, 1, 300, 100));
+    SongRecordModel* five = records()->getRecord(5);
+    ASSERT_NE(five, nullptr);
+    EXPECT_TRUE(five->getIsUnlcoked());
+    EXPECT_EQ(five->getBestScore(), 950);
+    EXPECT_TRUE(five->getIsPlayed());
+    EXPECT_EQ(five->getPlayStartTimes(), 1);
+    EXPECT_EQ(five->getBestTiles(), 950);
+    EXPECT_EQ(five->getNewRecordTimes(), 2);
+    EXPECT_EQ(records()->getRecord(6)->getBestScore(), 12);
+    EXPECT_EQ(records()->getRecord(78)->getUnlockVal(), 10) << "special price";
+    EXPECT_EQ(records()->getRecord(99), nullptr);
+    EXPECT_FALSE(records()->saveIsLike(99, true));
+}
+
+TEST_F(SongRecords, ABestResultRaisesEachValueOnlyWhenGreater) {
+    writeCatalogue(row(5, 0, 0, 100));
+    SongRecordModel* five = records()->getRecord(5);
+    five->setBestScore(600);
+    five->setBestTiles(30);
+    EXPECT_TRUE(records()->saveBestScore(5, 500, 40));
+    EXPECT_EQ(five->getBestScore(), 600);
+    EXPECT_EQ(five->getBestTiles(), 40);
+    EXPECT_EQ(five->getNewRecordTimes(), 1);
+    EXPECT_EQ(store()->getStringForKey("song_record_5"), "0;600;0;0;0;40;1;0");
+    EXPECT_FALSE(records()->saveBestScore(5, 10, 10));
+    EXPECT_TRUE(records()->saveBestScore(5, 600, 40)) << "equalling the best counts";
+}
+
+TEST_F(SongRecords, StarsAndCrownsFollowTheTileThresholds) {
+    // Row 1 of the catalogue is the trial song.
+    writeCatalogue(row(2, 0, 0, 100) + row(5, 0, 0, 100) + row(7, 0, 0, 101));
+    const struct {
+        int song;
+        int tiles;
+        int crowns;
+        int diamonds;
+    } cases[] = {
+        {5, 32, 0, 0},  {5, 33, 1, 0},  {5, 65, 1, 0},  {5, 66, 2, 0},  {5, 100, 3, 0},
+        {5, 150, 4, 0}, {5, 200, 5, 0}, {5, 299, 5, 0}, {5, 300, 6, 1}, {7, 151, 4, 0},
+        {2, 27, 0, 0},  {2, 28, 1, 0},  {2, 87, 1, 0},  {2, 88, 2, 0},  {2, 99, 2, 0},
+        {2, 100, 3, 0}, {2, 300, 6, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "song " << c.song << ", " << c.tiles << " tiles");
+        SongRecordModel* record = records()->getRecord(c.song);
+        EXPECT_EQ(record->getCrownCountByTiles(c.tiles), c.crowns);
+        EXPECT_EQ(record->getRewardDiamondByTiles(c.tiles), c.diamonds);
+    }
+}
+
+TEST_F(SongRecords, TheLevelPathGroupsAndNumbersItsSongs) {
+    // Levels 1 and 3 (level 2 has no songs), a reward song after level 3, a level outside the path.
+    writeCatalogue(row(10, 0, 0, 50) + row(11, 4, 1, 50) + row(12, 4, 1, 50) + row(13, 4, 3, 50) +
+                   row(14, 5, 0, 50) + row(15, 1, 100, 50) + row(16, 4, 120, 50));
+    SongRecordManager* r = records();
+    EXPECT_EQ(r->getLevelGroupCount(), 2);
+    ASSERT_NE(r->getLevelSongGroupByLevel(1), nullptr);
+    EXPECT_EQ(r->getLevelSongGroupByLevel(2), nullptr);
+    ASSERT_NE(r->getLevelSongGroupByLevel(3), nullptr) << "a gap in the levels loses nothing";
+    EXPECT_EQ(r->getLevelSongGroupByLevel(1)->getSongs().size(), 2u);
+    EXPECT_EQ(r->getLevelSongGroupByLevel(3)->getRewardSong(), r->getRecord(14));
+    const struct {
+        int id;
+        int index;
+        bool first;
+        int position;
+    } numbering[] = {{10, 1, false, 0}, {11, 1, true, 0}, {12, 2, false, 1}, {13, 3, true, 0},
+                     {14, 4, false, 0}, {15, 2, false, 0}, {16, 3, false, 0}};
+    for (const auto& n : numbering) {
+        SCOPED_TRACE(n.id);
+        EXPECT_EQ(r->getRecord(n.id)->getIndex(), n.index);
+        EXPECT_EQ(r->getRecord(n.id)->getIsFirstLevelSong(), n.first);
+        EXPECT_EQ(r->getRecord(n.id)->getCurLevelIndex(), n.position);
+    }
+    const auto groups = r->getLevelSongGroupList();
+    ASSERT_EQ(groups.size(), 99u);
+    EXPECT_EQ(groups[0], r->getLevelSongGroupByLevel(1));
+    EXPECT_EQ(groups[1], nullptr);
+    EXPECT_EQ(r->getRecordsByLevel(1).size(), 2u);
+}
+
+TEST_F(SongRecords, AvailabilityByUnlockType) {
+    writeCatalogue(row(1, 0, 0, 50) + row(2, 1, 200, 50) + row(3, 2, 0, 50) + row(4, 3, 5, 50) +
+                   row(5, 4, 3, 50) + row(6, 5, 0, 50) + row(7, 9, 0, 50));
+    const struct {
+        int id;
+        bool before;
+        bool afterUnlock;
+    } cases[] = {{1, true, true}, {2, false, true}, {3, true, true}, {4, true, true},
+                 {5, false, true}, {6, false, true}, {7, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(records()->getRecord(c.id)->isAvailableForPlay(), c.before);
+        records()->getRecord(c.id)->setIsUnlcoked(true);
+        EXPECT_EQ(records()->getRecord(c.id)->isAvailableForPlay(), c.afterUnlock);
+    }
+}
+
+TEST_F(SongRecords, SavesCheckMedalsAndNoticeOnceASecondLater) {
+    m_assets.write("data/medal_list.json",
+                   R"({"medal_list":[{"id":6,"icon":"a.png","icon_disable":"b.png","bg":"c.png","nameEN":"Six",)"
+                   R"("reward_gold":10},{"id":8,"nameEN":"Eight"}]})");
+    std::string rows;
+    for (int id = 1; id <= 5; ++id) rows += row(id, 0, 0, 100);
+    writeCatalogue(rows);
+    int notices = 0;
+    tf::Ref* owner = GameData::getInstance();
+    tf::NotificationCenter::getInstance()->addObserver(owner, [&notices](tf::Ref*) { ++notices; }, "medal");
+    for (int id = 1; id <= 5; ++id) records()->saveIsPlayStarted(id, false);
+    EXPECT_TRUE(MedalsManager::getInstance()->getMedal(6)->getIsEnable());
+    EXPECT_FALSE(MedalsManager::getInstance()->getMedal(8)->getIsEnable());
+    EXPECT_EQ(store()->getStringForKey("medal_6"), "1;0");
+    step(59);
+    EXPECT_EQ(notices, 0);
+    step(2);
+    EXPECT_EQ(notices, 1);
+    step(120);
+    EXPECT_EQ(notices, 1);
+    tf::NotificationCenter::getInstance()->removeAllObservers(owner);
+}
+
+TEST_F(SongRecords, UnlockingBoughtSongsMarksRetentionMilestones) {
+    std::string rows;
+    for (int id = 1; id <= 4; ++id) rows += row(id, 1, 100, 50);
+    writeCatalogue(rows + row(9, 0, 0, 50));
+    const struct {
+        int id;
+        int milestone;  // -1: none newly marked
+    } steps[] = {{1, 13}, {9, -1}, {2, -1}, {3, 14}};
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.id);
+        EXPECT_TRUE(records()->saveUnlock(s.id, true));
+        if (s.milestone >= 0) EXPECT_TRUE(AHAEventsManager::getInstance()->isTracked(s.milestone));
+    }
+    EXPECT_FALSE(AHAEventsManager::getInstance()->isTracked(15));
+    EXPECT_TRUE(records()->hasAnySongUnlocked());
+}
+
+TEST_F(SongRecords, TheRecordsSurviveARestart) {
+    writeCatalogue(row(5, 1, 100, 100) + row(6, 0, 0, 100));
+    records()->saveUnlock(5, true);
+    records()->saveBestScore(5, 321, 120);
+    records()->saveIsLike(6, true);
+    records()->saveIsPlayed(6, true);
+    restart();
+    SongRecordModel* five = records()->getRecord(5);
+    EXPECT_TRUE(five->getIsUnlcoked());
+    EXPECT_EQ(five->getBestScore(), 321);
+    EXPECT_EQ(five->getBestTiles(), 120);
+    EXPECT_EQ(five->getCrownCount(), 3);
+    EXPECT_TRUE(records()->getRecord(6)->getIsLiked());
+    EXPECT_TRUE(records()->getIsPlayed(6));
+    EXPECT_EQ(records()->getBestScore(), 321);
+    EXPECT_TRUE(records()->hasAnySongLiked());
+}
+
+}  // namespace
