@@ -1,0 +1,73 @@
+// The house-ad list: at most three ads, skipped entries, the optional second banner.
+#include "PlayerFixture.h"
+#include "frame/AdsViewManager.h"
+
+namespace {
+
+using tftest::PlayerData;
+
+std::string ad(const std::string& id, const std::string& extra = "") {
+    return R"({"android_id":")" + id + R"(","name":"App )" + id +
+           R"(","banner_img":"b.png","event_banner_show":"bs","event_banner_open":"bo",)"
+           R"("full_img":"f.png","event_full_show":"fs","event_full_open":"fo")" +
+           extra + "}";
+}
+
+class HouseAds : public PlayerData {
+  protected:
+    void TearDown() override {
+        AdsViewManager::destroyInstance();
+        PlayerData::TearDown();
+    }
+    AdsViewManager* load(const std::string& json) {
+        AdsViewManager::destroyInstance();
+        m_assets.write("data/ads_list.json", json);
+        return AdsViewManager::getInstance();
+    }
+};
+
+TEST_F(HouseAds, ListsKeepAtMostThreeReadingTurns) {
+    const struct {
+        std::string json;
+        int count;
+        const char* first;
+    } cases[] = {
+        {"[" + ad("a") + "," + ad("b") + "," + ad("c") + "," + ad("d") + "," + ad("e") + "]", 3, "a"},
+        {"[" + ad("") + "," + ad("b") + "," + ad("c") + "," + ad("d") + "]", 2, "b"},
+        {"[]", 0, nullptr},
+        {"{\"not\":\"a list\"}", 0, nullptr},
+        {"[1, " + ad("b") + "]", 1, "b"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.json);
+        AdsViewManager* ads = load(c.json);
+        EXPECT_EQ(ads->getAdsCount(), c.count);
+        if (c.first) {
+            ASSERT_NE(ads->getNextFullAds(), nullptr);
+            EXPECT_EQ(ads->getNextFullAds()->getAppId(), c.first);
+        } else {
+            EXPECT_EQ(ads->getNextBannerAds(), nullptr);
+        }
+    }
+}
+
+TEST_F(HouseAds, OptionalMembersAndLookups) {
+    store()->setIntegerForKey("banner_index", 2);
+    AdsViewManager* ads =
+        load("[" + ad("a", R"(,"banner2_img":"b2.png","event_banner2_show":"s2","portrait":"yes")") + "," +
+             ad("b", R"(,"banner2_img":"x.png","event_banner2_show":"y","event_banner2_open":"z","portrait":true)") +
+             "]");
+    AdsViewModel* a = ads->getAdsById("a");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->getBanner2Img(), "") << "the second banner needs all three members";
+    EXPECT_FALSE(a->getIsPortrait());
+    AdsViewModel* b = ads->getAdsByName("App b");
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->getBanner2EventOpen(), "z");
+    EXPECT_TRUE(b->getIsPortrait());
+    EXPECT_EQ(ads->getCurBannerAdsIndex(), 2);
+    EXPECT_EQ(ads->getNextBannerAds(), a) << "the stored index does not move the choice";
+    EXPECT_EQ(ads->getAdsById("zzz"), nullptr);
+}
+
+}  // namespace
