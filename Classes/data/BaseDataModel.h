@@ -13,10 +13,10 @@ enum DATA_MODEL_TYPE : int {
 };
 
 class BaseDataModel : public tf::Ref {
-public:
+  public:
     ~BaseDataModel() override = default;
     TF_PROPERTY(DATA_MODEL_TYPE, ModelType, DATA_MODEL_NONE)
 
-protected:
+  protected:
     BaseDataModel() = default;
 };

@@ -28,7 +28,8 @@ const char* const kTilePressPicture = "particle/tiles_press.png";
 tf::UserDefault* store() { return tf::UserDefault::getInstance(); }
 
 std::string encodeNumberText(const std::string& text) {
-    return zarnSaveData(reinterpret_cast<const unsigned char*>(text.data()), static_cast<uint32_t>(text.size()));
+    return zarnSaveData(reinterpret_cast<const unsigned char*>(text.data()),
+                        static_cast<uint32_t>(text.size()));
 }
 }  // namespace
 
@@ -102,9 +103,9 @@ void GameData::load() {
 
     const bool firstGameStored = s->getBoolForKey("first_game", true);
     m_isFirstGame = firstGameStored;
-    if (!m_isFirstSongGuided && (m_goldNum >= 1 || m_diamondNum >= 1 || m_bestTiles >= 1 ||
-                                 m_totalTimesSongPlayed >= 1 || m_totalTiles >= 1 || m_levelRankType >= 1 ||
-                                 m_challengeRankType >= 1 || m_battleTotalTimes >= 1)) {
+    if (!m_isFirstSongGuided &&
+        (m_goldNum >= 1 || m_diamondNum >= 1 || m_bestTiles >= 1 || m_totalTimesSongPlayed >= 1 ||
+         m_totalTiles >= 1 || m_levelRankType >= 1 || m_challengeRankType >= 1 || m_battleTotalTimes >= 1)) {
         // Progress from before the guided first song existed: the guide counts as done.
         m_isFirstSongGuided = true;
     }
@@ -132,7 +133,8 @@ void GameData::loadTilePressParticle() {
         TF_LOGW("%s cannot be loaded; tile presses show no particles", kTilePressPicture);
         return;
     }
-    tf::SpriteFrame* frame = tf::SpriteFrame::createWithTexture(texture, tf::Rect(tf::Vec2(0, 0), texture->getContentSize()));
+    tf::SpriteFrame* frame =
+        tf::SpriteFrame::createWithTexture(texture, tf::Rect(tf::Vec2(0, 0), texture->getContentSize()));
     tf::safeAssign(m_ParticleTilePressFrame, frame);
 }
 
@@ -253,7 +255,8 @@ void GameData::setCurrency(int& held, int count, const std::string& scene, const
     if (!scene.empty() && !reason.empty()) {
         const bool got = change >= 0;
         FirebaseAnalyticsService::getInstance()->trackEvent3(
-            got ? getEvent : spendEvent, tf::formatString(got ? "%s;GET_VALUE" : "%s;SPEND_VALUE", scene.c_str()),
+            got ? getEvent : spendEvent,
+            tf::formatString(got ? "%s;GET_VALUE" : "%s;SPEND_VALUE", scene.c_str()),
             tf::formatString("%s;%lld", reason.c_str(), change));
     }
     held = count;
@@ -395,7 +398,9 @@ void GameData::showLoadedInterstitial(const std::function<void()>& callback) {
 
 void GameData::requestInterstitialAd() { MobileAdsLibrary::getInstance()->requestFullAds(); }
 
-void GameData::setBannterAdsVisible(bool visible) { MobileAdsLibrary::getInstance()->setBannerVisible(visible); }
+void GameData::setBannterAdsVisible(bool visible) {
+    MobileAdsLibrary::getInstance()->setBannerVisible(visible);
+}
 
 void GameData::onFullAdsCloseCallback() {
     tf::Director::getInstance()->getScheduler()->schedule(&GameData::onDelayFullAdsColsed, this, 0.1f, false);

@@ -14,7 +14,7 @@ class SpriteFrame;
 }
 
 class GameData : public tf::Ref {
-public:
+  public:
     static constexpr float kNoScrollOffset = 99999.0f;
 
     static GameData* getInstance();
@@ -31,7 +31,7 @@ public:
     TF_PROPERTY(float, BlockMoveSpeed, 0.0f)
     TF_PROPERTY(float, ArcadeTilesSpeed, 0.0f)
 
-public:
+  public:
     virtual std::string getPlaySongIndex() const { return m_playSongIndex; }
     virtual void setPlaySongIndex(const std::string& value) { m_playSongIndex = value; }
     virtual bool getIsLevelUp() const { return m_isLevelUp; }
@@ -55,7 +55,7 @@ public:
     TF_PROPERTY(int, GameFailTimes, 1)
     TF_PROPERTY(long long, LastAdsShowTime, 0)
 
-public:
+  public:
     virtual int getBattlePoints() const { return m_battlePoints; }
     virtual void setBattlePoints(int value);
     virtual int getBattlePointsSec() const { return m_battlePointsSec; }
@@ -84,7 +84,7 @@ public:
     TF_PROPERTY(int, HomeTabIndex, 0)
     TF_PROPERTY(bool, AutoGame, false)
 
-public:
+  public:
     virtual bool getIsFirstGame() const { return m_isFirstGame; }
     virtual void setIsFirstGame(bool value);
     virtual bool getIsBuyMerryChrismas() const { return m_isBuyMerryChrismas; }
@@ -92,7 +92,7 @@ public:
     TF_PROPERTY(bool, mIsShowMerryChrismas, false)
     TF_PROPERTY(int, AbTest, -1)
 
-public:
+  public:
     virtual bool getIsPlayLevelGame() const { return m_isPlayLevelGame; }
     virtual void setIsPlayLevelGame(bool value);
 
@@ -169,11 +169,11 @@ public:
     void endCommit() { m_isCommitting = false; }
     bool isCommitting() const { return m_isCommitting; }
 
-private:
+  private:
     GameData();
     void load();
-    void setCurrency(int& held, int count, const std::string& scene, const std::string& reason, const char* key,
-                     const char* getEvent, const char* spendEvent);
+    void setCurrency(int& held, int count, const std::string& scene, const std::string& reason,
+                     const char* key, const char* getEvent, const char* spendEvent);
     void showLoadedInterstitial(const std::function<void()>& callback);
 
     int m_goldNum = 0;

@@ -125,11 +125,15 @@ bool LevelInfoManager::addLevelXPValue(int experience) {
     return rose;
 }
 
-void LevelInfoManager::reportLevel() const { ThinkingAnalyticsLibrary::getInstance()->updateLevel(m_LevelNum); }
+void LevelInfoManager::reportLevel() const {
+    ThinkingAnalyticsLibrary::getInstance()->updateLevel(m_LevelNum);
+}
 
 int LevelInfoManager::getNextLevelTotalXP() const { return upgradeXPAt(m_LevelNum); }
 
-int LevelInfoManager::getNextLevelCurrentXP() const { return std::min(m_levelCurrentXP, getNextLevelTotalXP()); }
+int LevelInfoManager::getNextLevelCurrentXP() const {
+    return std::min(m_levelCurrentXP, getNextLevelTotalXP());
+}
 
 LevelInfoModel* LevelInfoManager::getLevelInfo(int level) const {
     return level >= 1 && level <= kLevelCount ? m_levels[level - 1] : nullptr;

@@ -4,7 +4,7 @@
 #include "data/LevelInfoModel.h"
 
 class LevelInfoManager : public tf::Ref {
-public:
+  public:
     static constexpr int kLevelCount = 99;
 
     static LevelInfoManager* getInstance();
@@ -14,7 +14,7 @@ public:
     TF_PROPERTY(int, LevelXP, 0)
     TF_PROPERTY(int, LevelNum, 1)
 
-public:
+  public:
     // Adds experience and stores the total; at most one level is gained per call. True when it rose.
     bool addLevelXPValue(int experience);
     // Works the level and the experience within it out again from the total.
@@ -29,7 +29,7 @@ public:
     int getTotalXP() const { return m_totalXP; }
     LevelInfoModel* getLevelInfo(int level) const;
 
-private:
+  private:
     LevelInfoManager() = default;
     void load();
     void reportLevel() const;

@@ -5,7 +5,7 @@
 #include "frame/Property.h"
 
 class LevelInfoModel : public tf::Ref {
-public:
+  public:
     LevelInfoModel() = default;
     ~LevelInfoModel() override = default;
 

@@ -90,7 +90,8 @@ void LevelRewardManager::saveRewardOpened(int id, bool opened) {
     if (!reward || reward->getIsOpened() == opened) return;
     reward->setIsOpened(opened);
     std::string text;
-    for (const LevelRewardModel* r : m_rewards) text += tf::formatString("%d,%d;", r->getID(), r->getIsOpened() ? 1 : 0);
+    for (const LevelRewardModel* r : m_rewards)
+        text += tf::formatString("%d,%d;", r->getID(), r->getIsOpened() ? 1 : 0);
     GameData::getInstance()->setStringForKey(kOpenedKey, text);
 }
 

@@ -6,7 +6,7 @@
 #include "data/LevelRewardModel.h"
 
 class LevelRewardManager : public tf::Ref {
-public:
+  public:
     static LevelRewardManager* getInstance();
     static void destroyInstance();
     ~LevelRewardManager() override;
@@ -22,7 +22,7 @@ public:
 
     TF_PROPERTY(int, RewardCount, 0)
 
-private:
+  private:
     LevelRewardManager() = default;
     void load();
     std::vector<LevelRewardModel*> m_rewards;

@@ -6,7 +6,7 @@
 enum LEVEL_REWARD_NEED_TYPE : int { LEVEL_REWARD_NEED_STARS = 0 };
 
 class LevelRewardModel : public BaseDataModel {
-public:
+  public:
     LevelRewardModel() { m_ModelType = DATA_MODEL_LEVEL_REWARD; }
     ~LevelRewardModel() override = default;
 

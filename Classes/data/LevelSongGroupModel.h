@@ -8,7 +8,7 @@
 class SongRecordModel;
 
 class LevelSongGroupModel : public BaseDataModel {
-public:
+  public:
     LevelSongGroupModel() { m_ModelType = DATA_MODEL_LEVEL_SONG_GROUP; }
     ~LevelSongGroupModel() override = default;
 
@@ -16,12 +16,11 @@ public:
     TF_PROPERTY(bool, HasLevelReward, false)
     TF_PROPERTY(SongRecordModel*, RewardSong, nullptr)
 
-public:
-
+  public:
     // The level's songs in catalogue order (records owned by the record manager).
     std::vector<SongRecordModel*>& getSongs() { return m_songs; }
     const std::vector<SongRecordModel*>& getSongs() const { return m_songs; }
 
-private:
+  private:
     std::vector<SongRecordModel*> m_songs;
 };

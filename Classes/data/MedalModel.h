@@ -9,7 +9,7 @@
 enum MEDAL_REWARD_TYPE : int32_t {};
 
 class MedalModel : public tf::Ref {
-public:
+  public:
     MedalModel() = default;
     ~MedalModel() override = default;
 

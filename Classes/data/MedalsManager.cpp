@@ -86,7 +86,8 @@ void MedalsManager::init() {
         medal->setNameES(stringMember(entry, "nameES"));
         medal->setRewardedDiamond(intMember(entry, "reward_diamond"));
         medal->setRewardedGold(intMember(entry, "reward_gold"));
-        const std::string stored = tf::UserDefault::getInstance()->getStringForKey(storeKey(medal->getID()), "");
+        const std::string stored =
+            tf::UserDefault::getInstance()->getStringForKey(storeKey(medal->getID()), "");
         if (!stored.empty()) {
             const std::vector<std::string> parts = split(stored, ";");
             medal->setIsEnable(std::atoi(parts[0].c_str()) == 1);

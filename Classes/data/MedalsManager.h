@@ -4,7 +4,7 @@
 #include "data/MedalModel.h"
 
 class MedalsManager : public tf::Ref {
-public:
+  public:
     static constexpr int kMaxMedals = 9;
 
     static MedalsManager* getInstance();
@@ -25,7 +25,7 @@ public:
     void moveAndSort(int from, int to);
     bool hasMedalToRecieve() const;
 
-private:
+  private:
     MedalsManager() = default;
     void init();
     static MedalsManager* _instance;

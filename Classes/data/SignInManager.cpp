@@ -103,8 +103,9 @@ int SignInManager::getGoldRewardForSignIn() const {
 int SignInManager::getDiamondRewardForSignIn() const {
     GameInitManager* economy = GameInitManager::getInstance();
     if (!streakContinues()) return economy->getDiamondForSignInInit();
-    return std::min(economy->getDiamondForSignInInit() + (m_signInDays % 7) * economy->getDiamondForSignInACC(),
-                    economy->getDiamondForSignInMAX());
+    return std::min(
+        economy->getDiamondForSignInInit() + (m_signInDays % 7) * economy->getDiamondForSignInACC(),
+        economy->getDiamondForSignInMAX());
 }
 
 int SignInManager::getDaysLaterAfterFirstActivity() const {
@@ -131,9 +132,13 @@ void SignInManager::activeToday() {
     tf::UserDefault::getInstance()->setStringForKey("active_days", text);
 }
 
-bool SignInManager::isActiveFirstDay() const { return !m_hasFirstActivity || getDaysLaterAfterFirstActivity() == 0; }
+bool SignInManager::isActiveFirstDay() const {
+    return !m_hasFirstActivity || getDaysLaterAfterFirstActivity() == 0;
+}
 
-bool SignInManager::isActiveSecondDay() const { return m_hasFirstActivity && getDaysLaterAfterFirstActivity() == 1; }
+bool SignInManager::isActiveSecondDay() const {
+    return m_hasFirstActivity && getDaysLaterAfterFirstActivity() == 1;
+}
 
 bool SignInManager::isActive7Days() const {
     if (!m_hasFirstActivity) return false;

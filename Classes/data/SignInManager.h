@@ -5,7 +5,7 @@
 #include "frame/Property.h"
 
 class SignInManager : public tf::Ref {
-public:
+  public:
     static constexpr int kActivityDays = 30;
 
     static SignInManager* getInstance();
@@ -14,7 +14,7 @@ public:
 
     TF_FLAG(SignInIgnore, false)
 
-public:
+  public:
     bool hasSignInToday() const;
     void signIn();
     int getContinuousSignInDays() const { return m_signInDays % 7; }
@@ -32,7 +32,7 @@ public:
     bool isActive7Days() const;
     bool isActiveOnDay(int day) const { return day >= 0 && day < kActivityDays && m_activeDays[day]; }
 
-private:
+  private:
     SignInManager() = default;
     void load();
     bool streakContinues() const;

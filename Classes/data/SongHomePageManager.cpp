@@ -89,7 +89,8 @@ void SongHomePageManager::setTaskSongId() {
     int drawn = 0;
     if (!m_taskCandidates.empty()) {
         const int count = static_cast<int>(m_taskCandidates.size());
-        drawn = m_taskCandidates[static_cast<size_t>(tf::Random::getInstance()->nextIntInRange(0, count - 1))];
+        drawn =
+            m_taskCandidates[static_cast<size_t>(tf::Random::getInstance()->nextIntInRange(0, count - 1))];
     }
     m_taskSongId = drawn == 0 ? kFallbackTaskSong : drawn;
     GameData::getInstance()->setIntegerForKey("mTaskSongId", m_taskSongId);
@@ -98,12 +99,15 @@ void SongHomePageManager::setTaskSongId() {
 void SongHomePageManager::setNewTask() {
     setTaskSongId();
     setTaskComplete(false);
-    GameData::getInstance()->setIntegerForKey("login8TaskTime", static_cast<int>(now() + kTaskCooldownSeconds));
+    GameData::getInstance()->setIntegerForKey("login8TaskTime",
+                                              static_cast<int>(now() + kTaskCooldownSeconds));
     setTaskGold(tf::Random::getInstance()->nextIntInRange(100, 500));
     setTaskDiamond(tf::Random::getInstance()->nextIntInRange(1, 10));
 }
 
-long long SongHomePageManager::getTurnTableFreeTime() const { return store()->getIntegerForKey("login8Time", 0); }
+long long SongHomePageManager::getTurnTableFreeTime() const {
+    return store()->getIntegerForKey("login8Time", 0);
+}
 
 void SongHomePageManager::updateTurnTabelFreeTime() {
     GameData::getInstance()->setIntegerForKey("login8Time", static_cast<int>(now() + kWheelCooldownSeconds));
@@ -114,10 +118,13 @@ bool SongHomePageManager::canTurnTableFree() const {
     return due == 0 || due < now();
 }
 
-long long SongHomePageManager::getTurnTableTaskTime() const { return store()->getIntegerForKey("login8TaskTime", 0); }
+long long SongHomePageManager::getTurnTableTaskTime() const {
+    return store()->getIntegerForKey("login8TaskTime", 0);
+}
 
 void SongHomePageManager::updateTurnTabelTaskTime() {
-    GameData::getInstance()->setIntegerForKey("login8TaskTime", static_cast<int>(now() + kTaskCooldownSeconds));
+    GameData::getInstance()->setIntegerForKey("login8TaskTime",
+                                              static_cast<int>(now() + kTaskCooldownSeconds));
 }
 
 bool SongHomePageManager::canTurnTableTask() const {

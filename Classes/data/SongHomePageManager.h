@@ -6,7 +6,7 @@
 #include "engine/base/Ref.h"
 
 class SongHomePageManager : public tf::Ref {
-public:
+  public:
     static constexpr int kMaxSongs = 300;
 
     static SongHomePageManager* getInstance();
@@ -38,7 +38,7 @@ public:
     void updateTurnTabelTaskTime();
     bool canTurnTableTask() const;
 
-private:
+  private:
     SongHomePageManager() = default;
     void load();
 

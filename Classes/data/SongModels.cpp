@@ -98,7 +98,9 @@ int starThresholdForTiles(int star, int tilesNum, bool trial) {
     }
 }
 
-int SongModel::getScoreNeedForStar(int star) const { return starThresholdForTiles(star, m_TilesNum, m_isTrial); }
+int SongModel::getScoreNeedForStar(int star) const {
+    return starThresholdForTiles(star, m_TilesNum, m_isTrial);
+}
 
 std::string SongModel::toJson() const {
     rapidjson::StringBuffer buffer;

@@ -29,10 +29,14 @@ struct SpecialPrice {
 };
 // Songs whose price is set here rather than in the catalogue.
 const SpecialPrice kSpecialPrices[] = {
-    {323, "song_price_unity", 0},          {300, "song_price_summer_variation", 350},
-    {3, "song_price_edelweiss", 250},      {78, "song_price_kiss_the_rain", 10},
-    {44, "song_price_ode_an_die_freude", 450}, {29, "song_price_moonlight", 20},
-    {33, "song_price_warblings_at_eve", 450}, {90, "song_price_childhood_memory", 450},
+    {323, "song_price_unity", 0},
+    {300, "song_price_summer_variation", 350},
+    {3, "song_price_edelweiss", 250},
+    {78, "song_price_kiss_the_rain", 10},
+    {44, "song_price_ode_an_die_freude", 450},
+    {29, "song_price_moonlight", 20},
+    {33, "song_price_warblings_at_eve", 450},
+    {90, "song_price_childhood_memory", 450},
     {105, "song_price_the_blue_danube", 30},
 };
 
@@ -47,11 +51,14 @@ bool isBought(SONG_UNLOCK_TYPE type) {
 std::string SongRecordModel::getSongName() const { return m_SongLanguage ? m_SongLanguage->getNameEN() : ""; }
 
 std::string SongRecordModel::getTitle() const {
-    return m_SongLanguage ? m_SongLanguage->getNameForLanguage(MultiLanguageManager::getInstance()->getCurLanguageType())
-                          : "";
+    return m_SongLanguage
+               ? m_SongLanguage->getNameForLanguage(MultiLanguageManager::getInstance()->getCurLanguageType())
+               : "";
 }
 
-std::string SongRecordModel::getSongIcon() const { return tf::formatString("song_icon/song_icon_%d.png", m_IconType); }
+std::string SongRecordModel::getSongIcon() const {
+    return tf::formatString("song_icon/song_icon_%d.png", m_IconType);
+}
 
 std::string SongRecordModel::getSongIconLocked() const {
     return tf::formatString("song_icon/song_icon_%d_lock.png", m_IconType);
@@ -86,7 +93,8 @@ bool SongRecordModel::isAvailableForPlay() const {
         case SONG_UNLOCK_LEVEL_REWARD:
             return m_isUnlcoked;
         case SONG_UNLOCK_LEVEL:
-            return LevelInfoManager::getInstance()->getLevelNum() >= m_UnlockVal || m_isUnlcoked || m_BestScore > 0;
+            return LevelInfoManager::getInstance()->getLevelNum() >= m_UnlockVal || m_isUnlcoked ||
+                   m_BestScore > 0;
         default:
             return false;
     }
@@ -168,10 +176,12 @@ void SongRecordManager::load() {
         for (const SpecialPrice& price : kSpecialPrices) {
             if (price.songId == song->getID()) record->setUnlockVal(price.value);
         }
-        const std::string line = tf::UserDefault::getInstance()->getStringForKey(recordKey(song->getID()), "");
+        const std::string line =
+            tf::UserDefault::getInstance()->getStringForKey(recordKey(song->getID()), "");
         if (!line.empty()) record->readStoredLine(line);
         if (record->getIsPlayed() && record->getPlayStartTimes() < 1) record->setPlayStartTimes(1);
-        if (record->getBestScore() >= 1 && record->getBestTiles() < 1) record->setBestTiles(record->getBestScore());
+        if (record->getBestScore() >= 1 && record->getBestTiles() < 1)
+            record->setBestTiles(record->getBestScore());
         m_records[m_RecordCount++] = record;
 
         const SONG_UNLOCK_TYPE type = record->getUnlockType();
@@ -190,7 +200,8 @@ void SongRecordManager::load() {
             if (!group) {
                 group = new LevelSongGroupModel();
                 group->setLevelIndex(level);
-                group->setHasLevelReward(LevelRewardManager::getInstance()->hasLevelRewardAndNotOpened(level));
+                group->setHasLevelReward(
+                    LevelRewardManager::getInstance()->hasLevelRewardAndNotOpened(level));
                 ++m_LevelGroupCount;
             }
             record->setCurLevelIndex(positionInLevel++);
@@ -201,8 +212,9 @@ void SongRecordManager::load() {
             record->setIndex(levelPathNumber++);
         } else {
             if (type == SONG_UNLOCK_LEVEL_REWARD) {
-                TF_LOGW("song records: reward song %d comes before any level song; numbered as an ordinary song",
-                        record->getID());
+                TF_LOGW(
+                    "song records: reward song %d comes before any level song; numbered as an ordinary song",
+                    record->getID());
             }
             record->setIndex(otherNumber++);
         }
@@ -339,12 +351,14 @@ int SongRecordManager::getCrownCount(int songId, int tiles) const {
 }
 
 int SongRecordManager::getRecordCountMoreThanCrown(int crowns) const {
-    return static_cast<int>(std::count_if(m_records, m_records + m_RecordCount,
-                                          [crowns](SongRecordModel* r) { return r->getCrownCount() >= crowns; }));
+    return static_cast<int>(std::count_if(m_records, m_records + m_RecordCount, [crowns](SongRecordModel* r) {
+        return r->getCrownCount() >= crowns;
+    }));
 }
 
 bool SongRecordManager::hasAnySongLiked() const {
-    return std::any_of(m_records, m_records + m_RecordCount, [](SongRecordModel* r) { return r->getIsLiked(); });
+    return std::any_of(m_records, m_records + m_RecordCount,
+                       [](SongRecordModel* r) { return r->getIsLiked(); });
 }
 
 bool SongRecordManager::hasAnySongUnlocked() const {
@@ -353,6 +367,7 @@ bool SongRecordManager::hasAnySongUnlocked() const {
 }
 
 bool SongRecordManager::hasSongUnlockNotPlayed() const {
-    return std::any_of(m_records, m_records + m_RecordCount,
-                       [](SongRecordModel* r) { return r->isAvailableForPlay() && r->getPlayStartTimes() == 0; });
+    return std::any_of(m_records, m_records + m_RecordCount, [](SongRecordModel* r) {
+        return r->isAvailableForPlay() && r->getPlayStartTimes() == 0;
+    });
 }

@@ -9,7 +9,7 @@
 #include "data/SongRecordModel.h"
 
 class SongRecordManager : public tf::Ref {
-public:
+  public:
     static constexpr int kMaxRecords = 300;
     static constexpr int kMaxLevels = 99;
 
@@ -24,7 +24,7 @@ public:
     TF_STRING_PROPERTY(FromType)
     TF_STRING_PROPERTY(FormScene)
 
-public:
+  public:
     SongRecordModel* const* getRecords() const { return m_records; }
     SongRecordModel* getRecord(int songId) const;
     std::vector<SongRecordModel*> getRecordsByLevel(int level) const;
@@ -53,7 +53,7 @@ public:
     int getConsecutiveFailCount() const { return m_consecutiveFails; }
     void setConsecutiveFailCount(int count) { m_consecutiveFails = count; }
 
-private:
+  private:
     SongRecordManager() = default;
     void load();
     void onMedalNotice(float dt);

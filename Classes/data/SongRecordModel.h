@@ -9,7 +9,7 @@
 class MultiLanguageName;
 
 class SongRecordModel : public BaseDataModel {
-public:
+  public:
     SongRecordModel() { m_ModelType = DATA_MODEL_SONG_RECORD; }
     ~SongRecordModel() override = default;
 
@@ -39,7 +39,7 @@ public:
     TF_PROPERTY(int, CurLevelIndex, 0)
     TF_FLAG(UnlockFromGameOver, false)
 
-public:
+  public:
     bool getReservedFlag() const { return m_reservedFlag; }
     void setReservedFlag(bool value) { m_reservedFlag = value; }
 
@@ -59,6 +59,6 @@ public:
     std::string toStoredLine() const;
     void readStoredLine(const std::string& line);
 
-private:
+  private:
     bool m_reservedFlag = false;
 };

@@ -15,8 +15,9 @@ ThemeManager* ThemeManager::_instance = nullptr;
 
 namespace {
 const char* const kThemeTable = "data/theme_list.json";
-const char* const kThemeNames[] = {"black", "pink",  "yellow", "violet", "blue",  "cyan",  "green",  "littlestara",
-                                   "littlestarb", "fade0", "fade1", "fade2", "fade3", "xmas", "xmasnew"};
+const char* const kThemeNames[] = {"black", "pink",  "yellow",      "violet",      "blue",
+                                   "cyan",  "green", "littlestara", "littlestarb", "fade0",
+                                   "fade1", "fade2", "fade3",       "xmas",        "xmasnew"};
 constexpr int kThemeNameCount = 15;
 
 // Which theme's picture an operation shows, per theme value: 'o' the theme's own, 'b' black, 'y' yellow,
@@ -32,10 +33,17 @@ std::string pictureName(THEME_TYPE type, const char* mapping, const char* patter
     std::string name = themeTypeName(value);
     if (value >= 0 && value < kThemeNameCount) {
         switch (mapping[value]) {
-            case 'b': name = "black"; break;
-            case 'y': name = "yellow"; break;
-            case 'g': name = "green"; break;
-            default: break;
+            case 'b':
+                name = "black";
+                break;
+            case 'y':
+                name = "yellow";
+                break;
+            case 'g':
+                name = "green";
+                break;
+            default:
+                break;
         }
     }
     return tf::formatString(pattern, name.c_str());
@@ -80,12 +88,14 @@ void ThemeManager::destroyInstance() { tf::safeRelease(_instance); }
 
 ThemeManager::~ThemeManager() {
     for (ThemeModel*& theme : m_themes) tf::safeRelease(theme);
-    for (ParticleSetup* setup : {&m_tilePress, &m_littleStarShort, &m_littleStarLong}) tf::safeRelease(setup->frame);
+    for (ParticleSetup* setup : {&m_tilePress, &m_littleStarShort, &m_littleStarLong})
+        tf::safeRelease(setup->frame);
 }
 
 void ThemeManager::init() {
     auto* files = tf::FileUtils::getInstance();
-    const std::string text = files->isFileExist(kThemeTable) ? files->getStringFromFile(kThemeTable) : std::string();
+    const std::string text =
+        files->isFileExist(kThemeTable) ? files->getStringFromFile(kThemeTable) : std::string();
     rapidjson::Document doc;
     doc.Parse(text.c_str(), text.size());
     if (doc.HasParseError() || !doc.IsArray()) {
@@ -126,15 +136,17 @@ void ThemeManager::init() {
                 theme->setUnlock(true);
             } else {
                 theme->setUnlock(unlock->value.IsTrue());
-                if (!theme->getUnlock() &&
-                    tf::UserDefault::getInstance()->getBoolForKey(tf::formatString("theme_%s", typeName.c_str()), false)) {
+                if (!theme->getUnlock() && tf::UserDefault::getInstance()->getBoolForKey(
+                                               tf::formatString("theme_%s", typeName.c_str()), false)) {
                     theme->setUnlock(true);
                 }
             }
             auto currency = entry.FindMember("currency");
-            if (currency != entry.MemberEnd() && currency->value.IsString()) theme->setCurrency(currency->value.GetString());
+            if (currency != entry.MemberEnd() && currency->value.IsString())
+                theme->setCurrency(currency->value.GetString());
             auto goods = entry.FindMember("goods_value");
-            if (goods != entry.MemberEnd() && goods->value.IsInt()) theme->setGoodsValue(goods->value.GetInt());
+            if (goods != entry.MemberEnd() && goods->value.IsInt())
+                theme->setGoodsValue(goods->value.GetInt());
             m_themes[m_themeCount++] = theme;
             if (theme->getIsVisible()) ++m_visibleCount;
         }
@@ -153,8 +165,8 @@ void ThemeManager::loadParticle(ParticleSetup& setup, const char* plist, const c
         return;
     }
     // The rectangle (0, 0, 0, 0) of the particle files means the whole picture.
-    tf::safeAssign(setup.frame,
-                   tf::SpriteFrame::createWithTexture(texture, tf::Rect(tf::Vec2(0, 0), texture->getContentSize())));
+    tf::safeAssign(setup.frame, tf::SpriteFrame::createWithTexture(
+                                    texture, tf::Rect(tf::Vec2(0, 0), texture->getContentSize())));
 }
 
 void ThemeManager::loadParticles() {
@@ -197,7 +209,9 @@ int ThemeManager::getThemeBgIndex(int index) const {
     return list.back();
 }
 
-std::string ThemeManager::getImageBlockBlack() const { return pictureName(m_currentType, kOwnAlways, "block_%s.png"); }
+std::string ThemeManager::getImageBlockBlack() const {
+    return pictureName(m_currentType, kOwnAlways, "block_%s.png");
+}
 std::string ThemeManager::getImageBlockLongA() const {
     return pictureName(m_currentType, kOwnAlways, "block_%s_long_a.png");
 }

@@ -11,7 +11,7 @@ class SpriteFrame;
 }
 
 class ThemeManager : public tf::Ref {
-public:
+  public:
     static constexpr int kMaxThemes = 15;
 
     static ThemeManager* getInstance();
@@ -53,7 +53,7 @@ public:
     // Reads the three particle set-ups; needs the renderer's texture cache.
     void loadParticles();
 
-private:
+  private:
     struct ParticleSetup {
         tf::ValueMap settings;
         tf::SpriteFrame* frame = nullptr;

@@ -32,7 +32,7 @@ THEME_TYPE parseThemeType(const std::string& name);
 std::string themeTypeName(int type);
 
 class ThemeModel : public tf::Ref {
-public:
+  public:
     ThemeModel() = default;
     ~ThemeModel() override = default;
 
@@ -46,10 +46,10 @@ public:
     TF_STRING_PROPERTY(Currency)
     TF_PROPERTY(int, GoodsValue, 0)
 
-public:
+  public:
     std::vector<int>& getBgList() { return m_bgList; }
     const std::vector<int>& getBgList() const { return m_bgList; }
 
-private:
+  private:
     std::vector<int> m_bgList;
 };

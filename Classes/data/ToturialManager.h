@@ -15,7 +15,7 @@ enum TOTURIAL_STEP_TYPE {
 };
 
 class ToturialManager : public tf::Ref {
-public:
+  public:
     static ToturialManager* getInstance();
     static void destroyInstance();
 
@@ -25,7 +25,7 @@ public:
     // Stores all seven flags when the step changes; steps outside 0-6 are ignored.
     void setToturial(int step, bool done);
 
-private:
+  private:
     ToturialManager() = default;
     static ToturialManager* _instance;
     bool m_steps[TOTURIAL_STEP_COUNT] = {};

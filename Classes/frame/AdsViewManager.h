@@ -6,7 +6,7 @@
 #include "frame/AdsViewModel.h"
 
 class AdsViewManager : public tf::Ref {
-public:
+  public:
     static constexpr int kMaxAds = 3;
 
     static AdsViewManager* getInstance();
@@ -17,13 +17,13 @@ public:
     TF_PROPERTY(int, CurBannerAdsIndex, 0)
     TF_PROPERTY(int, CurFullAdsIndex, 0)
 
-public:
+  public:
     AdsViewModel* getNextBannerAds() const { return m_ads[0]; }
     AdsViewModel* getNextFullAds() const { return m_ads[0]; }
     AdsViewModel* getAdsById(const std::string& id) const;
     AdsViewModel* getAdsByName(const std::string& name) const;
 
-private:
+  private:
     AdsViewManager() = default;
     void init();
     static AdsViewManager* _instance;

@@ -4,7 +4,7 @@
 #include "data/BaseDataModel.h"
 
 class AdsViewModel : public BaseDataModel {
-public:
+  public:
     AdsViewModel() { m_ModelType = DATA_MODEL_HOUSE_AD; }
     ~AdsViewModel() override = default;
 

@@ -1,6 +1,8 @@
 // Retention milestones: 25 flags kept as "0,1,0,..." in the key-value store.
 #include "myad/AHAEventsManager.h"
 
+#include "data/SignInManager.h"
+
 #include <cctype>
 #include <new>
 
@@ -9,6 +11,14 @@
 
 AHAEventsManager* AHAEventsManager::_instance = nullptr;
 ActiveDaySource* AHAEventsManager::s_activeDays = nullptr;
+
+namespace {
+class SignInDays : public ActiveDaySource {
+  public:
+    bool isActiveFirstDay() override { return SignInManager::getInstance()->isActiveFirstDay(); }
+    bool isActiveSecondDay() override { return SignInManager::getInstance()->isActiveSecondDay(); }
+};
+}  // namespace
 
 namespace {
 // The leading decimal digits of an item; anything else reads as 0.
@@ -64,8 +74,10 @@ void AHAEventsManager::track(AHA_EVENT_TYPE type) {
         return;
     }
     if (m_flags[type]) return;
-    if (!s_activeDays) return;
-    bool qualifies = type == 0 ? s_activeDays->isActiveSecondDay() : s_activeDays->isActiveFirstDay();
+    // The daily sign-in keeper answers unless a test put its own source in.
+    SignInDays signInDays;
+    ActiveDaySource* days = s_activeDays ? s_activeDays : &signInDays;
+    bool qualifies = type == 0 ? days->isActiveSecondDay() : days->isActiveFirstDay();
     if (!qualifies) return;
     m_flags[type] = true;
     std::string text;

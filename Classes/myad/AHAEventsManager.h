@@ -27,7 +27,7 @@ class AHAEventsManager : public tf::Ref {
     // Drops the instance, so the next getInstance() reads the store again (tests).
     static void destroyInstance();
 
-    // Who answers the sign-in questions (not owned); with none, no milestone qualifies.
+    // Who answers the sign-in questions (not owned); with none, the daily sign-in keeper does.
     static void setActiveDaySource(ActiveDaySource* source);
 
     // Reads the flags from the store.

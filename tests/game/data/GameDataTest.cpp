@@ -1,14 +1,19 @@
 // The player's stored state: currency events, defaults, the migration of old progress, encoded numbers
 // and the setters that only ever raise.
 #include "PlayerFixture.h"
+#include "engine/nodes/Scene.h"
+#include "engine/testing/TestHarness.h"
 #include "frame/ZarnCodec.h"
+#include "myad/FullAdsHandler.h"
+#include "myad/MobileAdsLibrary.h"
 
 namespace {
 
 using tftest::PlayerData;
 
 std::string base64Of(const std::string& text) {
-    return zarnSaveData(reinterpret_cast<const unsigned char*>(text.data()), static_cast<uint32_t>(text.size()));
+    return zarnSaveData(reinterpret_cast<const unsigned char*>(text.data()),
+                        static_cast<uint32_t>(text.size()));
 }
 
 TEST_F(PlayerData, CurrencyChangesGoToAnalyticsOnlyWithSceneAndReason) {
@@ -21,11 +26,14 @@ TEST_F(PlayerData, CurrencyChangesGoToAnalyticsOnlyWithSceneAndReason) {
         int expected;
         const char* event;  // null: no event
     } cases[] = {
-        {true, 20, -5, "shop", "buy", 0, "FirebaseAnalyticsLibrary.trackEvent3(COIN_SPEND,shop;SPEND_VALUE,buy;-20)"},
+        {true, 20, -5, "shop", "buy", 0,
+         "FirebaseAnalyticsLibrary.trackEvent3(COIN_SPEND,shop;SPEND_VALUE,buy;-20)"},
         {true, 100, 120, "", "win", 120, nullptr},
         {true, 100, 150, "game", "", 150, nullptr},
-        {false, 7, 7, "home", "sign", 7, "FirebaseAnalyticsLibrary.trackEvent3(DIAMOND_GET,home;GET_VALUE,sign;0)"},
-        {false, 10, 4, "shop", "skin", 4, "FirebaseAnalyticsLibrary.trackEvent3(DIAMOND_SPEND,shop;SPEND_VALUE,skin;-6)"},
+        {false, 7, 7, "home", "sign", 7,
+         "FirebaseAnalyticsLibrary.trackEvent3(DIAMOND_GET,home;GET_VALUE,sign;0)"},
+        {false, 10, 4, "shop", "skin", 4,
+         "FirebaseAnalyticsLibrary.trackEvent3(DIAMOND_SPEND,shop;SPEND_VALUE,skin;-6)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.event ? c.event : c.scene);
@@ -42,7 +50,8 @@ TEST_F(PlayerData, CurrencyChangesGoToAnalyticsOnlyWithSceneAndReason) {
             data->setDiamondNum(c.count, c.scene, c.reason);
         }
         EXPECT_EQ(c.gold ? data->getGoldNum() : data->getDiamondNum(), c.expected);
-        EXPECT_EQ(store()->getStringForKey(c.gold ? "golds_sec" : "diamonds_sec"), base64Of(std::to_string(c.expected)));
+        EXPECT_EQ(store()->getStringForKey(c.gold ? "golds_sec" : "diamonds_sec"),
+                  base64Of(std::to_string(c.expected)));
         const auto events = m_host.recordsOf("trackEvent3");
         if (c.event) {
             EXPECT_EQ(events, std::vector<std::string>{c.event});
@@ -75,7 +84,8 @@ TEST_F(PlayerData, ProgressFromBeforeTheGuideCountsTheGuideAsDone) {
     EXPECT_FALSE(store()->getBoolForKey("first_song", false)) << "the guide flag is set in memory only";
     EXPECT_FALSE(store()->getBoolForKey("first_game", true));
     EXPECT_FLOAT_EQ(data->getIsOpenAppFirstTime(), 0.0f);
-    EXPECT_EQ(m_host.recordsOf("setIsFirstOpenGame"), std::vector<std::string>{"AdmobLibrary.setIsFirstOpenGame(false)"});
+    EXPECT_EQ(m_host.recordsOf("setIsFirstOpenGame"),
+              std::vector<std::string>{"AdmobLibrary.setIsFirstOpenGame(false)"});
 }
 
 TEST_F(PlayerData, RaiseOnlySettersKeepTheBest) {
@@ -113,6 +123,48 @@ TEST_F(PlayerData, EncodedNumbersAndTheConsentSurviveARestart) {
     store()->setStringForKey("golds_sec", "not base64 digits");
     restart();
     EXPECT_EQ(GameData::getInstance()->getGoldNum(), 0);
+}
+
+TEST_F(PlayerData, InterstitialsAfterAGameArePacedByTheClock) {
+    tf::TestHarness harness;
+    harness.runScene(tf::Scene::create());
+    harness.step();
+    GameData* data = GameData::getInstance();
+    const long long start = m_clock.epochSeconds();
+    int ran = 0;
+    auto afterAd = [&ran] { ++ran; };
+
+    data->showInterstitialAd(afterAd);
+    EXPECT_EQ(ran, 1) << "no game has ended yet on this install";
+    EXPECT_TRUE(m_host.recordsOf("requestFullAds").empty());
+
+    data->setIsFirstGame(false);
+    data->setLastAdsShowTime(start - 30);
+    data->showInterstitialAd(afterAd);
+    EXPECT_EQ(ran, 2) << "too soon after the last one";
+    EXPECT_EQ(m_host.recordsOf("requestFullAds").size(), 1u);
+
+    data->setLastAdsShowTime(start - 46);
+    data->showInterstitialAd(afterAd);
+    EXPECT_EQ(ran, 3) << "none loaded";
+
+    m_host.answer("cn/quillbay/toolkit/AdmobLibrary", "isFullAdLoaded", tf::JniValue::ofBool(true));
+    data->setLastAdsShowTime(start - 46);
+    data->showInterstitialAd(afterAd);
+    EXPECT_EQ(ran, 3) << "the ad is on screen";
+    EXPECT_TRUE(data->isShowInterstitialAdNow());
+    EXPECT_EQ(data->getLastAdsShowTime(), start);
+    EXPECT_EQ(m_host.recordsOf("trackEventByName"),
+              std::vector<std::string>{"ThinkingAnalyticsLibrary.trackEventByName(ad_inter_shouldshow)"});
+    harness.step();
+    MobileAdsLibrary::getInstance()->onFullAdClosed();
+    harness.step(3);
+    EXPECT_EQ(ran, 3) << "the caller's step waits a tenth of a second after the close";
+    harness.stepSeconds(0.2f);
+    EXPECT_EQ(ran, 4);
+    harness.stepSeconds(6.0f);
+    EXPECT_EQ(ran, 4) << "once only";
+    FullAdsHandler::getInstance()->cleanFullCallbacks();
 }
 
 }  // namespace

@@ -53,10 +53,11 @@ TEST_F(HouseAds, ListsKeepAtMostThreeReadingTurns) {
 
 TEST_F(HouseAds, OptionalMembersAndLookups) {
     store()->setIntegerForKey("banner_index", 2);
-    AdsViewManager* ads =
-        load("[" + ad("a", R"(,"banner2_img":"b2.png","event_banner2_show":"s2","portrait":"yes")") + "," +
-             ad("b", R"(,"banner2_img":"x.png","event_banner2_show":"y","event_banner2_open":"z","portrait":true)") +
-             "]");
+    AdsViewManager* ads = load(
+        "[" + ad("a", R"(,"banner2_img":"b2.png","event_banner2_show":"s2","portrait":"yes")") + "," +
+        ad("b",
+           R"(,"banner2_img":"x.png","event_banner2_show":"y","event_banner2_open":"z","portrait":true)") +
+        "]");
     AdsViewModel* a = ads->getAdsById("a");
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->getBanner2Img(), "") << "the second banner needs all three members";

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "PlayerFixture.h"
+#include "engine/base/Log.h"
 #include "engine/platform/Random.h"
 
 namespace {
@@ -139,8 +140,10 @@ TEST_F(Progress, HomePageTaskAndCooldowns) {
 TEST_F(Progress, TaskSongsComeFromReachedLevelsWithStarsAboveNine) {
     m_assets.write("data/level_list.json", R"([{"upgrade_xp":1}])");
     std::string rows;
-    for (int level : {1, 9, 10, 12, 13}) rows += tf::formatString("%d,%d,s.json,4,%d,10,100,120,1,1,0,0\n", level, 100 + level, level);
-    m_assets.write("data/song_list.csv", std::string(tftest::kCatalogueHeader) + "0,1,s.json,0,0,10,100,120,1,1,0,0\n" + rows);
+    for (int level : {1, 9, 10, 12, 13})
+        rows += tf::formatString("%d,%d,s.json,4,%d,10,100,120,1,1,0,0\n", level, 100 + level, level);
+    m_assets.write("data/song_list.csv",
+                   std::string(tftest::kCatalogueHeader) + "0,1,s.json,0,0,10,100,120,1,1,0,0\n" + rows);
     GameData::getInstance()->saveDataByKeyValue("xp_sec", 11);
     restart();
     ASSERT_EQ(LevelInfoManager::getInstance()->getLevelNum(), 12);
@@ -154,7 +157,8 @@ TEST_F(Progress, TaskSongsComeFromReachedLevelsWithStarsAboveNine) {
     }
     tf::Random::setInstance(previous);
     EXPECT_EQ(drawn, (std::set<int>{101, 109, 112}));
-    EXPECT_EQ(SongHomePageManager::getInstance()->getHomePageList(), (std::vector<int>{101, 109, 110, 112, 113}));
+    EXPECT_EQ(SongHomePageManager::getInstance()->getHomePageList(),
+              (std::vector<int>{101, 109, 110, 112, 113}));
 }
 
 TEST_F(Progress, TutorialStepsAreStoredTogether) {
@@ -174,7 +178,8 @@ TEST_F(Progress, TutorialStepsAreStoredTogether) {
 
 TEST_F(Progress, MedalsKeepTheirStateAndOrder) {
     std::string list = R"({"medal_list":[)";
-    for (int id = 1; id <= 4; ++id) list += tf::formatString(R"(%s{"id":%d,"nameEN":"M%d"})", id > 1 ? "," : "", id, id);
+    for (int id = 1; id <= 4; ++id)
+        list += tf::formatString(R"(%s{"id":%d,"nameEN":"M%d"})", id > 1 ? "," : "", id, id);
     m_assets.write("data/medal_list.json", list + "]}");
     store()->setStringForKey("medal_2", "1;0");
     store()->setStringForKey("medal_4", "1");
@@ -212,7 +217,8 @@ TEST_F(Progress, ThemesUnlockAndSwitch) {
     EXPECT_TRUE(themes->getTheme(THEME_FADE2)->getUnlock()) << "the stored current theme is always usable";
     int notices = 0;
     tf::Ref* owner = GameData::getInstance();
-    tf::NotificationCenter::getInstance()->addObserver(owner, [&notices](tf::Ref*) { ++notices; }, "theme_change");
+    tf::NotificationCenter::getInstance()->addObserver(
+        owner, [&notices](tf::Ref*) { ++notices; }, "theme_change");
     themes->setCurrentThemeType(THEME_FADE2, true);
     EXPECT_EQ(notices, 0);
     themes->setCurrentThemeType(THEME_PINK, false);
@@ -236,13 +242,20 @@ TEST_F(Progress, ThemePicturesBorrowWhereAThemeHasNone) {
         const char* top2;
         const char* light;
     } expected[15] = {
-        {"black", "black", "black", "black"},    {"pink", "pink", "pink", "pink"},
-        {"yellow", "yellow", "yellow", "yellow"}, {"violet", "violet", "violet", "violet"},
-        {"blue", "blue", "blue", "blue"},        {"cyan", "cyan", "cyan", "cyan"},
-        {"green", "green", "green", "green"},    {"black", "black", "black", "black"},
-        {"black", "black", "black", "black"},    {"fade0", "fade0", "fade0", "fade0"},
-        {"black", "fade1", "black", "black"},    {"black", "yellow", "yellow", "yellow"},
-        {"black", "green", "green", "black"},    {"xmas", "xmas", "xmas", "xmas"},
+        {"black", "black", "black", "black"},
+        {"pink", "pink", "pink", "pink"},
+        {"yellow", "yellow", "yellow", "yellow"},
+        {"violet", "violet", "violet", "violet"},
+        {"blue", "blue", "blue", "blue"},
+        {"cyan", "cyan", "cyan", "cyan"},
+        {"green", "green", "green", "green"},
+        {"black", "black", "black", "black"},
+        {"black", "black", "black", "black"},
+        {"fade0", "fade0", "fade0", "fade0"},
+        {"black", "fade1", "black", "black"},
+        {"black", "yellow", "yellow", "yellow"},
+        {"black", "green", "green", "black"},
+        {"xmas", "xmas", "xmas", "xmas"},
         {"xmasnew", "xmasnew", "xmasnew", "xmasnew"},
     };
     ThemeManager* themes = ThemeManager::getInstance();
@@ -256,18 +269,24 @@ TEST_F(Progress, ThemePicturesBorrowWhereAThemeHasNone) {
         EXPECT_EQ(themes->getImageBlockLongB(), "block_" + own + "_long_b.png");
         EXPECT_EQ(themes->getImageBlockLongC(), "block_" + own + "_long_c.png");
         EXPECT_EQ(themes->getImageBlockPress(), std::string("block_") + e.press + "_pressed.png");
-        EXPECT_EQ(themes->getImageBlockLongPressedTop1(), std::string("block_") + e.top1 + "_long_press_top1.png");
-        EXPECT_EQ(themes->getImageBlockLongPressedTop2(), std::string("block_") + e.top2 + "_long_press_top2.png");
-        EXPECT_EQ(themes->getImageBlockLongPressedTop3(), std::string("block_") + e.top2 + "_long_press_top3.png");
+        EXPECT_EQ(themes->getImageBlockLongPressedTop1(),
+                  std::string("block_") + e.top1 + "_long_press_top1.png");
+        EXPECT_EQ(themes->getImageBlockLongPressedTop2(),
+                  std::string("block_") + e.top2 + "_long_press_top2.png");
+        EXPECT_EQ(themes->getImageBlockLongPressedTop3(),
+                  std::string("block_") + e.top2 + "_long_press_top3.png");
         EXPECT_EQ(themes->getImageBlockLongLightSpot(), std::string("block_") + e.light + "_light_spot.png");
-        EXPECT_EQ(themes->getImageBlockLongLightSpot1(), std::string("block_") + e.light + "_light_spot_1.png");
-        EXPECT_EQ(themes->getImageBlockLongLightSpot2(), std::string("block_") + e.light + "_light_spot_2.png");
+        EXPECT_EQ(themes->getImageBlockLongLightSpot1(),
+                  std::string("block_") + e.light + "_light_spot_1.png");
+        EXPECT_EQ(themes->getImageBlockLongLightSpot2(),
+                  std::string("block_") + e.light + "_light_spot_2.png");
     }
 }
 
 TEST_F(Progress, LevelGiftsStoreTheirOpenedState) {
-    m_assets.write("data/level_reward_list.json",
-                   R"([{"id":1,"lv":1,"need_val":0},{"id":2,"lv":2,"need_val":3},{"id":3,"lv":3,"need_val":6}])");
+    m_assets.write(
+        "data/level_reward_list.json",
+        R"([{"id":1,"lv":1,"need_val":0},{"id":2,"lv":2,"need_val":3},{"id":3,"lv":3,"need_val":6}])");
     restart();
     LevelRewardManager* gifts = LevelRewardManager::getInstance();
     EXPECT_TRUE(gifts->hasLevelRewardAndNotOpened(2));
@@ -280,7 +299,8 @@ TEST_F(Progress, LevelGiftsStoreTheirOpenedState) {
     restart();
     EXPECT_FALSE(LevelRewardManager::getInstance()->hasLevelRewardAndNotOpened(2));
     EXPECT_TRUE(LevelRewardManager::getInstance()->hasLevelRewardAndNotOpened(3));
-    EXPECT_TRUE(LevelRewardManager::getInstance()->isOpenable(LevelRewardManager::getInstance()->getLevelReword(1)));
+    EXPECT_TRUE(
+        LevelRewardManager::getInstance()->isOpenable(LevelRewardManager::getInstance()->getLevelReword(1)));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Song records: stored lines, special prices, best results, stars and crowns, the level path's groups,
 // availability, and the checks a save runs.
 #include "PlayerFixture.h"
+#include "engine/base/Log.h"
 
 namespace {
 
@@ -61,10 +62,9 @@ TEST_F(SongRecords, StarsAndCrownsFollowTheTileThresholds) {
         int crowns;
         int diamonds;
     } cases[] = {
-        {5, 32, 0, 0},  {5, 33, 1, 0},  {5, 65, 1, 0},  {5, 66, 2, 0},  {5, 100, 3, 0},
-        {5, 150, 4, 0}, {5, 200, 5, 0}, {5, 299, 5, 0}, {5, 300, 6, 1}, {7, 151, 4, 0},
-        {2, 27, 0, 0},  {2, 28, 1, 0},  {2, 87, 1, 0},  {2, 88, 2, 0},  {2, 99, 2, 0},
-        {2, 100, 3, 0}, {2, 300, 6, 1},
+        {5, 32, 0, 0},  {5, 33, 1, 0},  {5, 65, 1, 0},  {5, 66, 2, 0},  {5, 100, 3, 0}, {5, 150, 4, 0},
+        {5, 200, 5, 0}, {5, 299, 5, 0}, {5, 300, 6, 1}, {7, 151, 4, 0}, {2, 27, 0, 0},  {2, 28, 1, 0},
+        {2, 87, 1, 0},  {2, 88, 2, 0},  {2, 99, 2, 0},  {2, 100, 3, 0}, {2, 300, 6, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "song " << c.song << ", " << c.tiles << " tiles");
@@ -90,7 +90,7 @@ TEST_F(SongRecords, TheLevelPathGroupsAndNumbersItsSongs) {
         int index;
         bool first;
         int position;
-    } numbering[] = {{10, 1, false, 0}, {11, 1, true, 0}, {12, 2, false, 1}, {13, 3, true, 0},
+    } numbering[] = {{10, 1, false, 0}, {11, 1, true, 0},  {12, 2, false, 1}, {13, 3, true, 0},
                      {14, 4, false, 0}, {15, 2, false, 0}, {16, 3, false, 0}};
     for (const auto& n : numbering) {
         SCOPED_TRACE(n.id);
@@ -106,13 +106,13 @@ TEST_F(SongRecords, TheLevelPathGroupsAndNumbersItsSongs) {
 }
 
 TEST_F(SongRecords, AvailabilityByUnlockType) {
-    writeCatalogue(row(1, 0, 0, 50) + row(2, 1, 200, 50) + row(3, 2, 0, 50) + row(4, 3, 5, 50) +
+    writeCatalogue(row(1, 0, 0, 50) + row(2, 1, 200, 50) + row(31, 2, 0, 50) + row(4, 3, 5, 50) +
                    row(5, 4, 3, 50) + row(6, 5, 0, 50) + row(7, 9, 0, 50));
     const struct {
         int id;
         bool before;
         bool afterUnlock;
-    } cases[] = {{1, true, true}, {2, false, true}, {3, true, true}, {4, true, true},
+    } cases[] = {{1, true, true},  {2, false, true}, {31, true, true}, {4, true, true},
                  {5, false, true}, {6, false, true}, {7, false, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
@@ -123,15 +123,17 @@ TEST_F(SongRecords, AvailabilityByUnlockType) {
 }
 
 TEST_F(SongRecords, SavesCheckMedalsAndNoticeOnceASecondLater) {
-    m_assets.write("data/medal_list.json",
-                   R"({"medal_list":[{"id":6,"icon":"a.png","icon_disable":"b.png","bg":"c.png","nameEN":"Six",)"
-                   R"("reward_gold":10},{"id":8,"nameEN":"Eight"}]})");
+    m_assets.write(
+        "data/medal_list.json",
+        R"({"medal_list":[{"id":6,"icon":"a.png","icon_disable":"b.png","bg":"c.png","nameEN":"Six",)"
+        R"("reward_gold":10},{"id":8,"nameEN":"Eight"}]})");
     std::string rows;
     for (int id = 1; id <= 5; ++id) rows += row(id, 0, 0, 100);
     writeCatalogue(rows);
     int notices = 0;
     tf::Ref* owner = GameData::getInstance();
-    tf::NotificationCenter::getInstance()->addObserver(owner, [&notices](tf::Ref*) { ++notices; }, "medal");
+    tf::NotificationCenter::getInstance()->addObserver(
+        owner, [&notices](tf::Ref*) { ++notices; }, "medal");
     for (int id = 1; id <= 5; ++id) records()->saveIsPlayStarted(id, false);
     EXPECT_TRUE(MedalsManager::getInstance()->getMedal(6)->getIsEnable());
     EXPECT_FALSE(MedalsManager::getInstance()->getMedal(8)->getIsEnable());
@@ -156,7 +158,9 @@ TEST_F(SongRecords, UnlockingBoughtSongsMarksRetentionMilestones) {
     for (const auto& s : steps) {
         SCOPED_TRACE(s.id);
         EXPECT_TRUE(records()->saveUnlock(s.id, true));
-        if (s.milestone >= 0) EXPECT_TRUE(AHAEventsManager::getInstance()->isTracked(s.milestone));
+        if (s.milestone >= 0) {
+            EXPECT_TRUE(AHAEventsManager::getInstance()->isTracked(s.milestone));
+        }
     }
     EXPECT_FALSE(AHAEventsManager::getInstance()->isTracked(15));
     EXPECT_TRUE(records()->hasAnySongUnlocked());

@@ -5,6 +5,7 @@
 
 #include "engine/io/UserDefault.h"
 #include "myad/AHAEventsManager.h"
+#include "data/SignInManager.h"
 
 namespace {
 
@@ -83,10 +84,15 @@ TEST_F(AHAEventsTest, TypesOutsideTheRangeChangeNothing) {
     EXPECT_EQ(stored(), flagsWith(24));
 }
 
-TEST_F(AHAEventsTest, WithoutASignInSourceNothingQualifies) {
+TEST_F(AHAEventsTest, WithoutASourceTheDailySignInAnswers) {
+    // A fresh install has no first activity day yet: it counts as the first day, not the second.
     AHAEventsManager::setActiveDaySource(nullptr);
-    AHAEventsManager::getInstance()->track(3);
+    SignInManager::destroyInstance();
+    AHAEventsManager::getInstance()->track(0);
     EXPECT_EQ(stored(), "<none>");
+    AHAEventsManager::getInstance()->track(3);
+    EXPECT_EQ(stored(), flagsWith(3));
+    SignInManager::destroyInstance();
 }
 
 TEST_F(AHAEventsTest, StoredFlagsAreReadBackLeniently) {
