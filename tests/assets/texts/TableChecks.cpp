@@ -87,20 +87,6 @@ void countBetween(const Value& list, rapidjson::SizeType least, rapidjson::SizeT
                            std::to_string(least) + " to " + std::to_string(most));
 }
 
-std::u32string decodeUtf8(const std::string& s) {
-    std::u32string out;
-    for (size_t i = 0; i < s.size();) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-        if (len == 0 || i + len > s.size()) return out + U'\uFFFD';
-        char32_t cp = len == 1 ? c : c & (0x7F >> len);
-        for (int k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-        out.push_back(cp);
-        i += len;
-    }
-    return out;
-}
-
 const char* const kThemeNames[] = {"black", "pink",  "yellow",      "violet",      "blue",
                                    "cyan",  "green", "littlestara", "littlestarb", "fade0",
                                    "fade1", "fade2", "fade3",       "xmas",        "xmasnew"};
@@ -122,6 +108,20 @@ std::string readText(const std::string& path) {
     std::ostringstream ss;
     ss << in.rdbuf();
     return ss.str();
+}
+
+std::u32string codePoints(const std::string& s) {
+    std::u32string out;
+    for (size_t i = 0; i < s.size();) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+        if (len == 0 || i + len > s.size()) return out + U'\uFFFD';
+        char32_t cp = len == 1 ? c : c & (0x7F >> len);
+        for (int k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+        out.push_back(cp);
+        i += len;
+    }
+    return out;
 }
 
 bool parseJson(const std::string& text, rapidjson::Document& doc, Problems& problems) {
@@ -213,7 +213,7 @@ Problems untranslatedTexts(const StringTable& table,
                            const std::vector<std::pair<char32_t, char32_t>>& script) {
     Problems problems;
     for (const auto& [key, text] : table.items) {
-        std::u32string cps = decodeUtf8(text);
+        std::u32string cps = codePoints(text);
         bool hasLetter = std::any_of(cps.begin(), cps.end(), [](char32_t c) {
             return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || c > 0x7F;
         });
@@ -434,7 +434,7 @@ Problems checkPlayers(const rapidjson::Document& doc) {
         std::string name, avatar;
         if (stringMember(e, "name", where, p, name)) {
             if (!names.insert(name).second) p.push_back(where + ": name " + name + " is used twice");
-            if (decodeUtf8(name).size() > 16) p.push_back(where + ": name " + name + " is too long to show");
+            if (codePoints(name).size() > 16) p.push_back(where + ": name " + name + " is too long to show");
             if (name == "Player") p.push_back(where + ": the player's own name would be skipped");
         }
         stringMember(e, "avatar", where, p, avatar);

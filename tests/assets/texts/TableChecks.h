@@ -15,6 +15,9 @@ using Problems = std::vector<std::string>;
 // Whole file as text; empty when it cannot be read.
 std::string readText(const std::string& path);
 
+// The code points of UTF-8 text; a malformed sequence ends the text with U+FFFD.
+std::u32string codePoints(const std::string& utf8);
+
 // A string table ("string" root, "item" children with "key" and "value"), in file order.
 struct StringTable {
     std::map<std::string, std::string> items;

@@ -13,20 +13,6 @@ namespace {
 
 const std::string kAssets = TF_ASSETS_DIR;
 
-std::u32string codePoints(const std::string& s) {
-    std::u32string out;
-    for (size_t i = 0; i < s.size();) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : 4;
-        char32_t cp = len == 1 ? c : c & (0x7F >> len);
-        for (int k = 1; k < len && i + k < s.size(); ++k)
-            cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-        out.push_back(cp);
-        i += len;
-    }
-    return out;
-}
-
 // The label font and the fallback list of the asset root, opened at one size; widths sum the advance of
 // each character from the first font that has it, as the label renderer picks them.
 class Measure {
@@ -46,7 +32,7 @@ class Measure {
     bool ready() const { return !m_fonts.empty(); }
     int width(const std::string& text) const {
         int total = 0;
-        for (char32_t c : codePoints(text)) {
+        for (char32_t c : tables::codePoints(text)) {
             for (TTF_Font* f : m_fonts) {
                 int minx, maxx, miny, maxy, advance;
                 if (TTF_GlyphIsProvided32(f, c) &&
