@@ -87,7 +87,7 @@ TEST_F(Languages, DeviceLanguageIsUsedUntilOneIsChosen) {
     EXPECT_EQ(manager()->getSupportLanguageCount(), 4);
     // The list offers traditional Chinese but it has no table here: the earlier table stays.
     EXPECT_EQ(getLocalString("loading"), "加载中");
-    EXPECT_FALSE(tf::UserDefault::getInstance()->getIntegerForKey("game_lang", -1) != -1);
+    EXPECT_EQ(tf::UserDefault::getInstance()->getIntegerForKey("game_lang", -1), -1);  // init does not store
 
     manager()->changeLanguage(2);
     EXPECT_EQ(tf::UserDefault::getInstance()->getIntegerForKey("game_lang", -1), 2);
