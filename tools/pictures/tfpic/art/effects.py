@@ -50,7 +50,11 @@ def _tex_streak(c, s):
     c.ellipse(s / 2, s / 2, s * 0.12, s / 2, fill=c.radial([(0, "#ffffff", 1), (1, "#ffffff", 0)]))
 
 
-TEXTURES = {"spark": _tex_spark, "star4": _tex_star4, "star5": _tex_star5, "heart": _tex_heart, "coin": _tex_coin,
+def _tex_note(c, s):
+    C.note_glyph(c, s / 2, s / 2, s * 0.9)
+
+
+TEXTURES = {"note": _tex_note, "spark": _tex_spark, "star4": _tex_star4, "star5": _tex_star5, "heart": _tex_heart, "coin": _tex_coin,
             "snow": _tex_snow, "ring": _tex_ring, "streak": _tex_streak}
 
 
@@ -141,6 +145,14 @@ PARTICLES = {
     "img/first_song/xxx_xs1": ("star4", 40, dict(maxParticles=60, duration=-1, emissionRate=12, life=4, lifeVar=1.5,
                                                  angleVar=180, speed=8, posVarX=360, posVarY=420, startSize=30,
                                                  startSizeVar=16, endSize=2, startColor=rgba("#fff6d8"))),
+    "particle/listen_1": ("spark", 32, dict(maxParticles=40, duration=-1, emissionRate=14, life=1.4, angleVar=180,
+                                            speed=110, speedVar=30, posVarX=20, posVarY=20, startSize=20,
+                                            startSizeVar=8, endSize=2, startColor=FROST_RGBA)),
+    "particle/listen_note": ("note", 40, dict(maxParticles=16, duration=-1, emissionRate=2.5, life=3, angle=90,
+                                              angleVar=30, speed=70, speedVar=20, posVarX=120, startSize=34,
+                                              startSizeVar=10, endSize=-1, startSpinVar=20,
+                                              startColor=rgba("#ffffff", 0.9), endColor=rgba("#c4a9ff", 0),
+                                              blend="normal")),
     "particle/star_flash": ("star5", 40, dict(maxParticles=30, duration=0.1, emissionRate=300, life=0.7, speed=240,
                                               speedVar=80, gravityY=-260, startSize=32, endSize=6,
                                               startColor=GOLD_RGBA, startSpinVar=180)),
@@ -506,6 +518,20 @@ def fade_tile_burst():
                           [arm])
 
 
+def check_mark():
+    """"gouxuan": the tick stamped on today's sign-in cell."""
+    from tfpic.art import menus
+    f = "gouxuan/"
+    pics = [menus.tick(f + "tick.png", 72), _ring(f + "ring.png", 120, P.GREEN)]
+    bones = [bone("ring", f + "ring.png", 60, 60, 0, opacity=0), bone("tick", f + "tick.png", 60, 60, 1, opacity=0)]
+    tracks = {"ring": [key(0, opacity=255, scaleX=0.4, scaleY=0.4, ease="out"), key(0.45, opacity=0, scaleX=1.2, scaleY=1.2)],
+              "tick": [key(0, opacity=0, scaleX=2.2, scaleY=2.2, ease="backOut"),
+                       key(0.25, opacity=255, scaleX=1.0, scaleY=1.0), key(0.6, opacity=255)]}
+    arm = {"name": "gouxuan", "width": 120, "height": 120, "bones": bones,
+           "movements": [movement("gouxuan", 0.6, tracks)]}
+    return armature_group("animation/gouxuan", "gouxuan.ExportJson", "gouxuan", pics, [arm])
+
+
 def armature_groups():
-    return [tap_glow(), praise_perfect(), praise_very_good(), over_star(), fade_intro(), fade_light_run(),
+    return [check_mark(), tap_glow(), praise_perfect(), praise_very_good(), over_star(), fade_intro(), fade_light_run(),
             fade_city_lights(), fade_ball_pulse(), fade_reveal(), fade_tile_burst()]
