@@ -1,6 +1,6 @@
 """Every group the build makes: the atlases the loading scene loads by name, the loose files, particles, armatures."""
 from tfpic.picture import Group
-from tfpic.art import tiles, dialogs, language, hud, result, scenes, effects, misc, home, menus
+from tfpic.art import tiles, dialogs, language, hud, result, scenes, effects, misc, home, menus, rewards
 
 
 def groups():
@@ -16,8 +16,8 @@ def groups():
         Group("game_2", dialogs.game2_frames(), atlas="img/game_2.plist"),
         Group("gameover", result.gameover_frames(), atlas="img/gameover.plist"),
         Group("home", misc.home_frames() + home.home_frames(), atlas="img/home.plist"),
-        Group("home_2", home.home2_frames() + menus.home2_frames(), atlas="img/home_2.plist"),
-        Group("home_3", home.home3_frames() + menus.home3_frames(), atlas="img/home_3.plist"),
+        Group("home_2", home.home2_frames() + menus.home2_frames() + rewards.home2_frames(), atlas="img/home_2.plist"),
+        Group("home_3", home.home3_frames() + menus.home3_frames() + rewards.home3_frames(), atlas="img/home_3.plist"),
         Group("battle", misc.battle_frames(), atlas="img/battle.plist"),
         Group("shopstore", [home.shop_tab_icon()], atlas="shopstore/shopstore.plist"),
         Group("appwall", misc.appwall_frames(), atlas="img/appwall.plist"),
@@ -32,6 +32,7 @@ def groups():
         Group("files_ads", misc.ads_files()),
         Group("files_home", home.files()),
         Group("files_menus", menus.files()),
+        Group("files_rewards", rewards.files()),
     ]
     g += effects.particle_groups()
     g += effects.armature_groups()

@@ -153,6 +153,25 @@ PARTICLES = {
                                               startSizeVar=10, endSize=-1, startSpinVar=20,
                                               startColor=rgba("#ffffff", 0.9), endColor=rgba("#c4a9ff", 0),
                                               blend="normal")),
+    "particle/particle_zuanshi": ("star4", 40, dict(maxParticles=40, duration=0.15, emissionRate=260, life=0.9,
+                                                    speed=260, speedVar=80, gravityY=-200, startSize=34, endSize=4,
+                                                    startColor=rgba(P.DIAMOND))),
+    "particle/levelup_blocks": ("star5", 36, dict(maxParticles=50, duration=0.15, emissionRate=330, life=1.0,
+                                                  speed=340, speedVar=100, gravityY=-400, startSize=30, endSize=8,
+                                                  startColor=rgba(P.VIOLET), startColorVar=[0.3, 0.3, 0.3, 0],
+                                                  startSpinVar=180, endSpinVar=360, blend="normal")),
+    "particle/go_sjxx_2": ("star4", 40, dict(maxParticles=40, duration=-1, emissionRate=10, life=2, lifeVar=0.6,
+                                             angleVar=180, speed=30, posVarX=300, posVarY=300, startSize=30,
+                                             startSizeVar=12, endSize=2, startColor=GOLD_RGBA)),
+    "img/special_song/little_star/particle/xxx_gq2_1": ("star4", 32, dict(maxParticles=30, duration=-1,
+                                                                          emissionRate=8, life=2.5, angleVar=180,
+                                                                          speed=6, posVarX=330, posVarY=80,
+                                                                          startSize=20, startSizeVar=10, endSize=2,
+                                                                          startColor=rgba("#fff6d8"))),
+    "img/special_song/fade/fade_lz": ("spark", 32, dict(maxParticles=30, duration=-1, emissionRate=8, life=2.5,
+                                                        angle=90, angleVar=20, speed=30, posVarX=330, posVarY=20,
+                                                        startSize=16, startSizeVar=8, endSize=2,
+                                                        startColor=rgba("#d98bff"), startColorVar=[0.2, 0.3, 0.2, 0])),
     "particle/star_flash": ("star5", 40, dict(maxParticles=30, duration=0.1, emissionRate=300, life=0.7, speed=240,
                                               speedVar=80, gravityY=-260, startSize=32, endSize=6,
                                               startColor=GOLD_RGBA, startSpinVar=180)),
@@ -532,6 +551,78 @@ def check_mark():
     return armature_group("animation/gouxuan", "gouxuan.ExportJson", "gouxuan", pics, [arm])
 
 
+def collect_burst():
+    """"NewAnimation3": a burst of the collected currency before it flies to its counter."""
+    from tfpic.art import hud
+    f = "reward3/"
+    pics = [hud.gem_icon(f + "diamond.png", 120, 104), hud.coin_icon(f + "gold.png", 112),
+            _rays(f + "rays.png", 360, P.GOLD), _spark(f + "spark.png", 64)]
+
+    def tracks(frame):
+        return {"rays": [key(0, opacity=0, scaleX=0.3, scaleY=0.3, ease="out"),
+                         key(0.3, opacity=255, scaleX=1, scaleY=1, rotation=30), key(1.0, opacity=0, rotation=90)],
+                "icon": [key(0, frame=frame, opacity=0, scaleX=0.2, scaleY=0.2, ease="backOut"),
+                         key(0.35, opacity=255, scaleX=1.1, scaleY=1.1), key(1.0, scaleX=1, scaleY=1)],
+                "spark": [key(0, opacity=0), key(0.2, opacity=255, scaleX=0.4, scaleY=0.4, ease="out"),
+                          key(0.8, opacity=0, scaleX=2.2, scaleY=2.2, rotation=90)]}
+    bones = [bone("rays", f + "rays.png", 180, 180, 0, opacity=0, blend="additive"),
+             bone("icon", f + "gold.png", 180, 180, 1, opacity=0),
+             bone("spark", f + "spark.png", 180, 180, 2, opacity=0, blend="additive")]
+    arm = {"name": "NewAnimation3", "width": 360, "height": 360, "bones": bones,
+           "movements": [movement("Animation2_zuanshi", 1.0, tracks(f + "diamond.png")),
+                         movement("Animation1", 1.0, tracks(f + "gold.png"))]}
+    return armature_group("animation/reward", "NewAnimation3.ExportJson", "NewAnimation3", pics, [arm])
+
+
+def box_open():
+    """"baoxiang": a wooden, silver or red chest that shakes, bursts open and shines."""
+    from tfpic.art import menus
+    f = "baoxiang/"
+    kinds = [("muxiang", "#b07a4a"), ("yinxiang", "#8a93b8"), ("hongxiang", P.ROSE)]
+    pics = [menus.chest(f + "%s.png" % n, col, (192, 168)) for n, col in kinds]
+    pics += [_rays(f + "rays.png", 420, P.GOLD), _glow(f + "glow.png", 200, P.GOLD)]
+    bones = [bone("rays", f + "rays.png", 210, 230, 0, opacity=0, blend="additive"),
+             bone("chest", "", 210, 180, 1), bone("glow", f + "glow.png", 210, 220, 2, opacity=0, blend="additive")]
+    movements = []
+    for n, _ in kinds:
+        shake = [key(0, frame=f + "%s.png" % n, rotation=0, scaleX=0.3, scaleY=0.3, ease="backOut"),
+                 key(0.3, scaleX=1, scaleY=1, rotation=0)]
+        for k in range(6):
+            shake.append(key(0.4 + k * 0.08, rotation=(-8 if k % 2 else 8)))
+        shake += [key(0.9, rotation=0, scaleX=1, scaleY=1, ease="out"), key(1.05, scaleX=1.25, scaleY=0.85, ease="out"),
+                  key(1.2, scaleX=1, scaleY=1), key(1.6, scaleX=1, scaleY=1)]
+        movements.append(movement(n, 1.6, {
+            "chest": shake,
+            "rays": [key(0, opacity=0), key(1.0, opacity=0, scaleX=0.4, scaleY=0.4, ease="out"),
+                     key(1.3, opacity=255, scaleX=1.1, scaleY=1.1, rotation=30), key(1.6, opacity=200, rotation=50)],
+            "glow": [key(0, opacity=0), key(1.0, opacity=0, ease="out"), key(1.15, opacity=255, scaleX=1.6, scaleY=1.6),
+                     key(1.6, opacity=120)]}))
+    arm = {"name": "baoxiang", "width": 420, "height": 420, "bones": bones, "movements": movements}
+    return armature_group("animation/box_open", "baoxiang.ExportJson", "baoxiang", pics, [arm])
+
+
+def gift_open():
+    """"LIBAO": the home-page gift box bouncing, then opening in a shower of light (1.6 s)."""
+    from tfpic.art import result
+    f = "libao/"
+    pics = [Picture(f + "gift.png", 150, 150, result.gift_box), _rays(f + "rays.png", 400, P.ROSE),
+            _spark(f + "spark.png", 64)]
+    bones = [bone("rays", f + "rays.png", 200, 210, 0, opacity=0, blend="additive"),
+             bone("gift", f + "gift.png", 200, 170, 1), bone("spark", f + "spark.png", 200, 230, 2, opacity=0,
+                                                             blend="additive")]
+    tracks = {"gift": [key(0, y=170, scaleX=1, scaleY=1, ease="out"), key(0.2, y=200, scaleX=0.95, scaleY=1.05, ease="in"),
+                       key(0.4, y=170, scaleX=1.1, scaleY=0.9, ease="out"), key(0.6, y=200, scaleX=0.95, scaleY=1.05,
+                                                                                ease="in"),
+                       key(0.8, y=170, scaleX=1.1, scaleY=0.9), key(1.0, scaleX=1, scaleY=1, ease="out"),
+                       key(1.3, scaleX=1.3, scaleY=1.3, opacity=255), key(1.6, scaleX=1.5, scaleY=1.5, opacity=0)],
+              "rays": [key(0, opacity=0), key(1.0, opacity=0, scaleX=0.3, scaleY=0.3, ease="out"),
+                       key(1.3, opacity=255, scaleX=1, scaleY=1, rotation=40), key(1.6, opacity=0, rotation=70)],
+              "spark": [key(0, opacity=0), key(1.05, opacity=0, scaleX=0.3, scaleY=0.3, ease="out"),
+                        key(1.3, opacity=255, scaleX=2, scaleY=2, rotation=45), key(1.6, opacity=0, rotation=90)]}
+    arm = {"name": "LIBAO", "width": 400, "height": 420, "bones": bones, "movements": [movement("libao", 1.6, tracks)]}
+    return armature_group("animation/gift", "LIBAO.ExportJson", "LIBAO", pics, [arm])
+
+
 def armature_groups():
-    return [check_mark(), tap_glow(), praise_perfect(), praise_very_good(), over_star(), fade_intro(), fade_light_run(),
+    return [collect_burst(), box_open(), gift_open(), check_mark(), tap_glow(), praise_perfect(), praise_very_good(), over_star(), fade_intro(), fade_light_run(),
             fade_city_lights(), fade_ball_pulse(), fade_reveal(), fade_tile_burst()]

@@ -1,0 +1,265 @@
+"""Reward screens and special song cells: lucky draw, purchase, level info, reward cells of the two special songs."""
+import math
+import random
+
+from tfpic.picture import Picture
+from tfpic.svg import lighten, darken, star_path
+from tfpic.art import palette as P
+from tfpic.art import common as C
+from tfpic.art import scenes
+from tfpic.art import menus
+from tfpic.art import hud
+
+
+# ---- lucky draw ------------------------------------------------------------------------------------------------
+def lottery_frames():
+    def block(fill, rim):
+        def draw(c):
+            c.rect(2, 8, 156, 150, 26, fill="#000000", opacity=0.25)
+            c.rect(2, 2, 156, 150, 26, fill=fill)
+            c.rect(3.5, 3.5, 153, 147, 24.5, fill="none", stroke=rim, stroke_width=3, opacity=0.8)
+        return draw
+
+    def highlight(c):
+        c.rect(4, 4, 164, 164, 30, fill="none", stroke=P.GOLD, stroke_width=8)
+        c.rect(4, 4, 164, 164, 30, fill="none", stroke="#ffffff", stroke_width=2.5)
+        c.rect(0, 0, 172, 172, 34, fill=c.radial([(0, P.GOLD, 0), (0.8, P.GOLD, 0), (1, P.GOLD, 0.5)]))
+
+    def title(c):
+        # a ribbon with a wheel mark; the dialog's words are labels
+        c.path("M0,30 H50 L38,55 L50,80 H0 Z", fill=darken(P.ROSE, 0.3))
+        c.path("M420,30 H370 L382,55 L370,80 H420 Z", fill=darken(P.ROSE, 0.3))
+        c.rect(30, 10, 360, 70, 18, fill=c.linear([(0, "#ff7a9d"), (1, P.ROSE)]))
+        for x in (110, 310):
+            C.star(c, x, 45, 14, fill="#ffffff")
+        c.circle(210, 45, 26, fill=P.GOLD, stroke="#ffffff", stroke_width=4)
+        c.path(star_path(210, 45, 16, 7), fill="#ffffff")
+
+    def music(c):
+        c.circle(40, 40, 36, fill=c.linear([(0, lighten(P.VIOLET, 0.3)), (1, P.VIOLET)]))
+        C.note_glyph(c, 40, 40, 44)
+
+    def btn(c):
+        c.rect(0, 8, 320, 92, 44, fill=darken(P.GOLD, 0.35))
+        c.rect(0, 0, 320, 92, 44, fill=c.linear([(0, "#ffffff"), (1, menus.CREAM)]))
+        c.rect(40, 8, 240, 8, 4, fill="#ffffff", opacity=0.8)
+
+    def reward(name, draw_icon):
+        def draw(c):
+            c.circle(70, 70, 68, fill=c.radial([(0, P.GOLD, 0.5), (1, P.GOLD, 0)]))
+            draw_icon(c)
+        return Picture(name, 140, 140, draw)
+
+    return [Picture("lottery/block_blue.png", 160, 160, block(P.FROST_DEEP, "#ffffff")),
+            Picture("lottery/block_white.png", 160, 160, block("#f2f6ff", P.FROST)),
+            Picture("lottery/block_highlight.png", 172, 172, highlight), Picture("lottery/title.png", 420, 90, title),
+            hud.gem_icon("lottery/diamond.png", 80, 70), hud.coin_icon("lottery/gold.png", 76),
+            Picture("lottery/music.png", 80, 80, music), Picture("lottery/btn.png", 320, 100, btn),
+            reward("lottery/gold_reward.png", lambda c: [C.coin(c, x, y, 30) for x, y in ((50, 80), (90, 80), (70, 50))]),
+            reward("lottery/diamond_reward.png", lambda c: C.gem(c, 70, 70, 90, 76))]
+
+
+def lottery_files():
+    def board(c):
+        C.panel(c, 0, 0, 600, 700, r=40, top="#3b2a78", bottom=P.INK, rim=P.VIOLET)
+
+    def flash(phase):
+        def draw(c):
+            c.rect(10, 10, 520, 520, 40, fill="none", stroke=P.VIOLET, stroke_width=10, opacity=0.6)
+            n = 28
+            for k in range(n):
+                t = k / n
+                side, u = int(t * 4), (t * 4) % 1
+                x, y = [(20 + u * 500, 20), (520, 20 + u * 500), (520 - u * 500, 520), (20, 520 - u * 500)][side]
+                lit = (k + phase) % 2 == 0
+                c.circle(x, y, 8 if lit else 6, fill=P.GOLD if lit else "#ffffff", opacity=1 if lit else 0.5)
+        return draw
+
+    def splash(c):
+        d = ""
+        for k in range(12):
+            a0, a1 = math.radians(k * 30 - 7), math.radians(k * 30 + 7)
+            d += f"M150,150 L{150 + 150 * math.cos(a0):.1f},{150 + 150 * math.sin(a0):.1f} " \
+                 f"L{150 + 150 * math.cos(a1):.1f},{150 + 150 * math.sin(a1):.1f} Z "
+        c.path(d, fill=c.radial([(0, "#ffffff", 0.9), (1, P.GOLD, 0)]))
+
+    def glow(c):
+        c.circle(120, 120, 118, fill=c.radial([(0, "#ffffff", 0.9), (0.4, P.GOLD, 0.5), (1, P.GOLD, 0)]))
+
+    return [Picture("img/lottery/bg.png", 600, 700, board), Picture("img/lottery/bg_flash1.png", 540, 540, flash(0)),
+            Picture("img/lottery/bg_flash2.png", 540, 540, flash(1)),
+            Picture("img/lottery/reward_splash.png", 300, 300, splash),
+            Picture("img/lottery/reward_highlight.png", 240, 240, glow)]
+
+
+# ---- purchase dialog -------------------------------------------------------------------------------------------
+def purchase_frames():
+    def back(colour):
+        def draw(c):
+            C.panel(c, 0, 0, 664, 240, r=36, top=lighten(colour, 0.1), bottom=P.INK, rim=colour)
+            for x, y, r in [(50, 40, 6), (620, 36, 8), (580, 150, 4), (90, 160, 5)]:
+                C.star(c, x, y, r, fill="#ffffff")
+        return draw
+
+    def coins_title(c):
+        for x, y in ((40, 60), (80, 56), (60, 30)):
+            C.coin(c, x, y, 26)
+        c.rect(120, 36, 200, 12, 6, fill=P.GOLD, opacity=0.8)
+        c.rect(120, 58, 140, 10, 5, fill=P.GOLD, opacity=0.5)
+
+    def gems_title(c):
+        C.gem(c, 60, 48, 80, 68)
+        c.rect(120, 36, 200, 12, 6, fill=P.DIAMOND, opacity=0.8)
+        c.rect(120, 58, 140, 10, 5, fill=P.DIAMOND, opacity=0.5)
+
+    def item_bg(c):
+        c.rect(0, 0, 600, 88, 24, fill="#ffffff")
+
+    def coins(k):
+        def draw(c):
+            n = [2, 4, 6][k - 1]
+            for i in range(n):
+                C.coin(c, 24 + (i % 3) * 26, 56 - (i // 3) * 22, 20)
+        return Picture("purchase/buy_coin_%d.png" % k, 100, 80, draw)
+
+    return [Picture("purchase/buy_coin_back_1.png", 664, 240, back(P.GOLD)),
+            Picture("purchase/buy_diamond_back_1.png", 664, 240, back(P.DIAMOND_DEEP)),
+            Picture("purchase/closer.png", 64, 64, lambda c: C.close_button(c, 32, 30, 27, colour="#5b6590")),
+            Picture("purchase/buy_coin_title_en.png", 340, 96, coins_title),
+            Picture("purchase/buy_diamond_title_en.png", 340, 96, gems_title),
+            Picture("purchase/item_bg.png", 600, 88, item_bg), coins(1), coins(2), coins(3),
+            Picture("purchase/buy_gem_1.png", 100, 80, lambda c: C.gem(c, 50, 40, 76, 64)),
+            Picture("purchase/buy_button_1.png", 190, 70, lambda c: C.pill(c, 0, 0, 190, 70, P.DIAMOND_DEEP)),
+            hud.gem_icon("purchase/btn_diamond.png", 40, 34),
+            Picture("purchase/buy_button_video.png", 190, 70, lambda c: C.pill(c, 0, 0, 190, 70, P.VIOLET)),
+            hud.video_small("purchase/buy_ad_1.png", 44, 40)]
+
+
+# ---- level info and level-up dialogs ------------------------------------------------------------------------------
+def level_info_frames():
+    def badge(c):
+        c.path(star_path(80, 82, 76, 52, points=10), fill=c.linear([(0, lighten(P.VIOLET, 0.35)), (1, P.VIOLET)]),
+               stroke="#ffffff", stroke_width=4, stroke_linejoin="round")
+
+    def bar(front):
+        def draw(c):
+            if front:
+                c.rect(3, 3, 454, 30, 15, fill=c.linear([(0, lighten(P.GREEN, 0.3)), (1, P.GREEN)]))
+                c.rect(14, 6, 420, 6, 3, fill="#ffffff", opacity=0.4)
+            else:
+                c.rect(0, 0, 460, 36, 18, fill="#0b1026", opacity=0.6)
+                c.rect(1.5, 1.5, 457, 33, 16.5, fill="none", stroke=P.FROST, stroke_width=2, opacity=0.5)
+        return Picture("level_info/exp_%s.png" % ("front" if front else "bg"), 460, 36, draw)
+
+    def song_bg(c):
+        c.rect(0, 0, 600, 50, 25, fill="#0b1026", opacity=0.45)
+
+    def play(c):
+        C.pill(c, 0, 0, 150, 64, P.GREEN)
+        C.play_triangle(c, 75, 28, 22)
+
+    def play_light(c):
+        c.ellipse(90, 45, 90, 45, fill=c.radial([(0, P.GREEN, 0.6), (1, P.GREEN, 0)]))
+
+    def grey9(c):
+        c.rect(0, 0, 48, 48, 14, fill="#ffffff")
+
+    return [Picture("level_info/cancel.png", 64, 64, lambda c: C.close_button(c, 32, 30, 27, colour="#5b6590")),
+            Picture("level_info/lv_bg.png", 160, 164, badge), bar(True), bar(False),
+            hud.coin_icon("level_info/gold.png", 44), hud.gem_icon("level_info/diamond.png", 46, 40),
+            Picture("level_info/song_bg.png", 600, 50, song_bg), Picture("level_info/btn_play.png", 150, 70, play),
+            Picture("level_info/btn_play_light.png", 180, 90, play_light),
+            Picture("level_info/btn_play_slash.png", 40, 90, lambda c: c.path(
+                "M14,0 H34 L26,90 H6 Z", fill=c.linear([(0, "#ffffff", 0), (0.5, "#ffffff", 0.8), (1, "#ffffff", 0)],
+                                                     x2=1, y2=0))),
+            Picture("bg_grey.9.png", 48, 48, grey9, ninepatch=(14, 14, 20, 20))]
+
+
+def level_info_files():
+    def top(c):
+        C.panel(c, 0, 30, 664, 250, top="#3b4c96", bottom=P.INK)
+        c.ellipse(332, 110, 260, 100, fill=c.radial([(0, P.VIOLET, 0.45), (1, P.VIOLET, 0)]))
+        for x, y, r in [(80, 70, 8), (590, 80, 10), (150, 200, 5), (520, 210, 6)]:
+            C.star(c, x, y, r, fill="#ffffff")
+    return [Picture("img/dialog_levelinfo_top.png", 664, 280, top)]
+
+
+# ---- special song cells ----------------------------------------------------------------------------------------
+CELL_W, CELL_H = 666, 164
+
+
+def special_cell_frames():
+    def starry(c):
+        rnd = random.Random(5)
+        c.rect(0, 0, CELL_W, CELL_H, 26, fill=c.linear([(0, "#1b2a66"), (1, "#0b1440")], x2=1, y2=0.3))
+        scenes.stars(c, rnd, 60, 10, 10, CELL_W - 10, CELL_H - 10, colour="#fff6d8")
+        c.circle(600, 40, 22, fill="#fff6d8")
+        c.circle(610, 34, 20, fill="#16245a")
+        c.rect(1.5, 1.5, CELL_W - 3, CELL_H - 3, 24.5, fill="none", stroke="#fff1a8", stroke_width=2.5, opacity=0.6)
+
+    def star_button(c):
+        C.pill(c, 0, 0, 178, 50, "#ffb84d")
+        c.path(star_path(28, 21, 10, 4.5), fill="#ffffff")
+
+    def star_listen(c):
+        c.circle(30, 30, 28, fill=c.linear([(0, "#fff1a8"), (1, "#ffb84d")]))
+        C.play_triangle(c, 32, 30, 20, fill="#1b2a66")
+
+    def meteor(c):
+        c.path("M8,0 L12,0 L14,100 Q10,108 6,100 Z", fill=c.linear([(0, "#fff1a8", 0), (1, "#ffffff", 1)]))
+        c.circle(10, 102, 6, fill="#ffffff")
+
+    def fade_button(lit):
+        def draw(c):
+            col = "#d98bff" if lit else "#4a3a6a"
+            c.rect(0, 0, 178, 50, 25, fill="#1c1340")
+            c.rect(2, 2, 174, 46, 23, fill="none", stroke=col, stroke_width=4)
+        return Picture("special_song/fade/fade_bt_%d.png" % (1 if lit else 2), 178, 50, draw)
+
+    def bar(front):
+        def draw(c):
+            if front:
+                c.rect(2, 2, 196, 20, 10, fill=c.linear([(0, "#d98bff"), (1, "#ff7ae6")], x2=1, y2=0))
+            else:
+                c.rect(0, 0, 200, 24, 12, fill="#0b0620", opacity=0.8)
+                c.rect(1, 1, 198, 22, 11, fill="none", stroke="#d98bff", stroke_width=2, opacity=0.5)
+        return Picture("special_song/fade/fade_pic_%d.png" % (1 if front else 2), 200, 24, draw)
+
+    def frame(c):
+        c.rect(2, 2, 256, 46, 23, fill="none", stroke="#d98bff", stroke_width=3, opacity=0.7)
+
+    return [Picture("special_song/littlestar/xxx_gq_pic_1.png", CELL_W, CELL_H, starry),
+            Picture("special_song/littlestar/xxx_gq_bt_1.png", 178, 50, star_button),
+            Picture("special_song/littlestar/xxx_gq_ic_1.png", 60, 60, star_listen),
+            Picture("special_song/littlestar/xxx_pic_5.png", 20, 110, meteor),
+            fade_button(True), fade_button(False), bar(True), bar(False),
+            Picture("special_song/fade/fade_pic_3.png", 260, 50, frame),
+            Picture("special_song/fade/fade_pic_5.png", 36, 36, lambda c: C.star(c, 18, 19, 15, fill="#ff7ae6"))]
+
+
+def special_cell_files():
+    def fade_cell(c):
+        rnd = random.Random(9)
+        c.rect(0, 0, CELL_W, CELL_H, 26, fill=c.linear([(0, "#3b1a5a"), (1, "#0a0620")], x2=1, y2=0.3))
+        c.group(lambda cc: scenes._skyline(cc, rnd, CELL_W, 90, True), transform=f"translate(0 {CELL_H - 90})",
+                opacity=0.55)
+        c.rect(1.5, 1.5, CELL_W - 3, CELL_H - 3, 24.5, fill="none", stroke="#d98bff", stroke_width=3)
+
+    def lock(c):
+        c.rect(0, 0, CELL_W, CELL_H, 26, fill="#05031a", opacity=0.55)
+        c.circle(CELL_W / 2, CELL_H / 2, 40, fill=P.NIGHT, stroke="#d98bff", stroke_width=3)
+        C.lock(c, CELL_W / 2, CELL_H / 2 + 2, 46, fill="#d98bff")
+    return [Picture("img/special_song/fade/list_fade_unlock.png", CELL_W, CELL_H, fade_cell),
+            Picture("img/special_song/fade/list_fade_lock.png", CELL_W, CELL_H, lock)]
+
+
+def home2_frames():
+    return lottery_frames() + special_cell_frames()
+
+
+def home3_frames():
+    return purchase_frames() + level_info_frames()
+
+
+def files():
+    return lottery_files() + level_info_files() + special_cell_files()
