@@ -214,14 +214,12 @@ INSTANTIATE_TEST_SUITE_P(
                   0,
                   CLICK_EFFECT_TINT}));
 
-class Button : public ::testing::Test {
+class Button : public tftest::SceneTest {
   protected:
     void SetUp() override {
+        tftest::SceneTest::SetUp();
         tftest::addFrame("btn.png", 100, 60);
-        m_scene = tf::Scene::create();
-        m_harness.runScene(m_scene);
     }
-    void TearDown() override { tftest::clearCaches(); }
     MySprite* add(EClickEffect effect) {
         MySprite* b = MySprite::createWithSpriteFrameName(
             "btn.png",
@@ -235,8 +233,6 @@ class Button : public ::testing::Test {
         m_harness.step();
         return b;
     }
-    tf::TestHarness m_harness;
-    tf::Scene* m_scene = nullptr;
     int m_clicks = 0;
     tf::Ref* m_sender = nullptr;
 };

@@ -15,16 +15,14 @@ namespace {
 
 using tf::Vec2;
 
-class Dialogs : public ::testing::Test {
+class Dialogs : public tftest::SceneTest {
   protected:
     void SetUp() override {
+        tftest::SceneTest::SetUp();
         tftest::addFrame("mask.9.png", 8, 8);
         tftest::addFrame("bg_white.9.png", 60, 60);
         tftest::addFrame("dialog_cancel.png", 60, 60);
-        m_scene = tf::Scene::create();
-        m_harness.runScene(m_scene);
     }
-    void TearDown() override { tftest::clearCaches(); }
 
     NinePNGBaseDialog* openNine(const tf::Size& size) {
         NinePNGBaseDialog* dialog = NinePNGBaseDialog::create();
@@ -42,8 +40,6 @@ class Dialogs : public ::testing::Test {
     Vec2 cancelCentre(MySprite* cancel) { return cancel->convertToWorldSpace(Vec2(30, 30)); }
     bool dialogShown() const { return m_scene->getChildByName("dialog") != nullptr; }
 
-    tf::TestHarness m_harness;
-    tf::Scene* m_scene = nullptr;
     std::vector<std::string> m_calls;
     std::vector<tf::Ref*> m_senders;
 };

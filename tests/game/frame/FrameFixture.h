@@ -2,17 +2,21 @@
 // probe listener under everything that counts the touches nothing above it claimed.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
+#include "engine/nodes/Scene.h"
 #include "engine/render/AnimationCache.h"
 #include "engine/render/Image.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
+#include "engine/testing/TestHarness.h"
 
 namespace tftest {
 
@@ -53,6 +57,18 @@ class FloorProbe {
   private:
     tf::Node* m_node = nullptr;
     int m_touches = 0;
+};
+
+// A running empty scene on the headless harness; the caches are emptied afterwards.
+class SceneTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        m_scene = tf::Scene::create();
+        m_harness.runScene(m_scene);
+    }
+    void TearDown() override { clearCaches(); }
+    tf::TestHarness m_harness;
+    tf::Scene* m_scene = nullptr;
 };
 
 }  // namespace tftest

@@ -24,16 +24,7 @@ namespace {
 
 using tf::Vec2;
 
-class Utils : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        m_scene = tf::Scene::create();
-        m_harness.runScene(m_scene);
-    }
-    void TearDown() override { tftest::clearCaches(); }
-    tf::TestHarness m_harness;
-    tf::Scene* m_scene = nullptr;
-};
+using Utils = tftest::SceneTest;
 
 TEST_F(Utils, SpritesComeFromTheCacheThenTheFileThenNothing) {
     tftest::TempAssets assets;

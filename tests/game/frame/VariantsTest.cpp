@@ -13,16 +13,7 @@ namespace {
 
 using tf::Vec2;
 
-class Variants : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        m_scene = tf::Scene::create();
-        m_harness.runScene(m_scene);
-    }
-    void TearDown() override { tftest::clearCaches(); }
-    tf::TestHarness m_harness;
-    tf::Scene* m_scene = nullptr;
-};
+using Variants = tftest::SceneTest;
 
 TEST_F(Variants, RoundImageViewScalesToItsWidthAndReusesItsCircle) {
     tftest::addFrame("avatar_wide.png", 200, 100);
