@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "engine/io/FileUtils.h"
+
 namespace {
 
 const char kTrailer[] = "dataencrypto";
@@ -33,4 +35,13 @@ void qor_DataDecodeFun_plist(const std::string&, unsigned char* buffer, std::int
     length -= static_cast<std::int64_t>(kTrailerLength);
     unscramble(buffer, static_cast<std::uint64_t>(length), key);
     buffer[length] = '\0';
+}
+
+void qor_InstallDataDecode() {
+    tf::FileUtils* files = tf::FileUtils::getInstance();
+    files->setDataDecodeFun(&qor_DataDecodeFun);
+    // The key is a build setting shared with the picture tool.
+    const int key = static_cast<int>(TF_DATA_CRYPTO_KEY);
+    files->setEnableDataCrypto("png", key);
+    files->setEnableDataCrypto("jpg", key);
 }

@@ -11,3 +11,6 @@ void qor_DataDecodeFun(const std::string& fileName, unsigned char* buffer, std::
 // As qor_DataDecodeFun, and a NUL is written where the trailer began so a decoded text ends there.
 void qor_DataDecodeFun_plist(const std::string& fileName, unsigned char* buffer, std::int64_t& length,
                              int key);
+// Installs the decode hook and the scrambled extensions ("png", "jpg") on the file access, with the
+// build's key: what start-up does, and what tests that read the shipped pictures need.
+void qor_InstallDataDecode();

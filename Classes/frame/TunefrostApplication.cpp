@@ -18,9 +18,6 @@ TunefrostApplication::SceneFactory& firstSceneFactory() {
     return factory;
 }
 
-// The scrambling key of the pictures: a build setting shared with the asset tool that scrambles them.
-int dataCryptoKey() { return static_cast<int>(TF_DATA_CRYPTO_KEY); }
-
 }  // namespace
 
 TunefrostApplication* createTunefrostApplication() {
@@ -51,11 +48,7 @@ void TunefrostApplication::initGLContextAttrs() {
 }
 
 bool TunefrostApplication::applicationDidFinishLaunching() {
-    tf::FileUtils* files = tf::FileUtils::getInstance();
-    files->setDataDecodeFun(&qor_DataDecodeFun);
-    const int key = dataCryptoKey();
-    files->setEnableDataCrypto("png", key);
-    files->setEnableDataCrypto("jpg", key);
+    qor_InstallDataDecode();
 
     tf::Director* director = tf::Director::getInstance();
     if (!director->getOpenGLView()) {

@@ -1,6 +1,11 @@
 // The house-ad list: at most three ads, skipped entries, the optional second banner.
 #include "PlayerFixture.h"
+#include "engine/io/FileUtils.h"
+#include "engine/nodes/Scene.h"
+#include "engine/testing/TestHarness.h"
 #include "frame/AdsViewManager.h"
+#include "frame/DataDecode.h"
+#include "frame/HouseAdViews.h"
 
 namespace {
 
@@ -69,6 +74,33 @@ TEST_F(HouseAds, OptionalMembersAndLookups) {
     EXPECT_EQ(ads->getCurBannerAdsIndex(), 2);
     EXPECT_EQ(ads->getNextBannerAds(), a) << "the stored index does not move the choice";
     EXPECT_EQ(ads->getAdsById("zzz"), nullptr);
+}
+
+TEST_F(HouseAds, ThePromotionTakesEveryTouchAndOpensTheStorePage) {
+    tf::FileUtils::getInstance()->setDefaultResourceRootPath(TF_BINARY_DIR "/assets");
+    qor_InstallDataDecode();
+    tf::TestHarness harness;
+    harness.runScene(tf::Scene::create());
+    tf::RefPtr<AdsViewModel> model(new AdsViewModel());
+    model->release();
+    model->setAppId("com.example.app");
+    model->setFullImg("img/ads/banner/guanggao_4.png");
+    InterstitialAdsView* view = InterstitialAdsView::create(model.get());
+    ASSERT_NE(view, nullptr);
+    harness.runningScene()->addChild(view, 101, "fullad");
+    harness.step();
+    harness.tap(tf::Vec2(5, 5));
+    harness.step();
+    EXPECT_NE(harness.findByName("fullad"), nullptr) << "a tap beside the buttons does nothing";
+    EXPECT_TRUE(m_host.recordsOf("doOpenStoreUrl").empty());
+    std::vector<MySprite*> buttons = harness.findAllByType<MySprite>(view);
+    ASSERT_EQ(buttons.size(), 2u);
+    harness.tapNode(buttons[1]);
+    harness.step(2);
+    EXPECT_EQ(m_host.recordsOf("doOpenStoreUrl"),
+              std::vector<std::string>{"FunctionLibrary.doOpenStoreUrl(com.example.app)"});
+    EXPECT_EQ(harness.findByName("fullad"), nullptr);
+    EXPECT_EQ(BannerAdsView::create(nullptr), nullptr);
 }
 
 }  // namespace
