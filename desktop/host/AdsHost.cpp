@@ -37,20 +37,25 @@ void AdsHost::finishShow() {
     if (m_overlay.hideAd) m_overlay.hideAd();
 }
 
-void AdsHost::showFull() {
-    if (!m_fullLoaded || !m_showing.empty()) {
-        TF_LOGI("host ads: no interstitial to show");
-        return;
-    }
-    m_fullLoaded = false;
-    m_showing = "interstitial";
+bool AdsHost::startShow(const char* kind, bool& loaded, const AdSettings& ad,
+                        std::map<std::string, std::string> reports) {
+    if (!loaded || !m_showing.empty()) return false;
+    loaded = false;
+    m_showing = kind;
     if (m_overlay.showAd) m_overlay.showAd(m_showing);
-    m_timeline.after(m_settings.interstitial.showSeconds, [this] {
+    // The outcome is read when the ad ends, so a test may change it while the ad plays.
+    m_timeline.after(ad.showSeconds, [this, &ad, reports] {
         finishShow();
-        const std::string& outcome = m_settings.interstitial.outcome;
-        if (outcome == "closed") report("onInterstitialClosed");
-        if (outcome == "clickClosed") report("onInterstitialClickClosed");
+        auto it = reports.find(ad.outcome);
+        if (it != reports.end()) report(it->second.c_str());
     });
+    return true;
+}
+
+void AdsHost::showFull() {
+    if (!startShow("interstitial", m_fullLoaded, m_settings.interstitial,
+                   {{"closed", "onInterstitialClosed"}, {"clickClosed", "onInterstitialClickClosed"}}))
+        TF_LOGI("host ads: no interstitial to show");
 }
 
 void AdsHost::requestRewarded() {
@@ -78,21 +83,12 @@ void AdsHost::requestRewarded() {
 }
 
 void AdsHost::showRewarded(const std::string& tag) {
-    if (!m_rewardedLoaded || !m_showing.empty()) {
-        // Nothing to show: the video ends unwatched, so the flow that asked still gets its one outcome.
-        TF_LOGI("host ads: no rewarded video to show for \"%s\"", tag.c_str());
-        m_timeline.after(0.0, [] { report("onRewardedAdCanceled"); });
+    if (startShow("rewarded", m_rewardedLoaded, m_settings.rewarded,
+                  {{"viewed", "onRewardedAdViewed"}, {"cancel", "onRewardedAdCanceled"}}))
         return;
-    }
-    m_rewardedLoaded = false;
-    m_showing = "rewarded";
-    if (m_overlay.showAd) m_overlay.showAd(m_showing);
-    m_timeline.after(m_settings.rewarded.showSeconds, [this] {
-        finishShow();
-        const std::string& outcome = m_settings.rewarded.outcome;
-        if (outcome == "viewed") report("onRewardedAdViewed");
-        if (outcome == "cancel") report("onRewardedAdCanceled");
-    });
+    // Nothing to show: the video ends unwatched, so the flow that asked still gets its one outcome.
+    TF_LOGI("host ads: no rewarded video to show for \"%s\"", tag.c_str());
+    m_timeline.after(0.0, [] { report("onRewardedAdCanceled"); });
 }
 
 void AdsHost::install(JniRegistry& registry) {

@@ -2,6 +2,7 @@
 // videos that load after a delay, show a placeholder while "playing" and then report, as the settings say.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,10 @@ class AdsHost {
 
   private:
     void requestFull();
+    // Shows a loaded ad: the placeholder for its time, then the report its outcome names (by outcome).
+    // False when none is loaded or another is on screen.
+    bool startShow(const char* kind, bool& loaded, const AdSettings& ad,
+                   std::map<std::string, std::string> reports);
     void showFull();
     void requestRewarded();
     void showRewarded(const std::string& tag);

@@ -96,4 +96,85 @@ inline std::string expectedRecord(const BridgeRow& row, const std::vector<tf::Jn
     return out + ")";
 }
 
+// The answer a bridge method gives in the tests: the generated Java classes return these, and the registry
+// test's host methods too. For a void method, z marks that the call was made.
+inline tf::JniValue bridgeAnswer(tf::JniType type, const std::string& method) {
+    switch (type) {
+        case tf::JniType::Void: {
+            tf::JniValue done;
+            done.z = true;
+            return done;
+        }
+        case tf::JniType::Boolean:
+            return tf::JniValue::ofBool(true);
+        case tf::JniType::Int:
+            return tf::JniValue::ofInt(42);
+        case tf::JniType::Long:
+            return tf::JniValue::ofLong(5000000000LL);
+        case tf::JniType::Float:
+            return tf::JniValue::ofFloat(1.5f);
+        case tf::JniType::Double:
+            return tf::JniValue::ofDouble(2.75);
+        case tf::JniType::String:
+            return tf::JniValue::ofString("ret:" + method);
+    }
+    return tf::JniValue();
+}
+
+// Calls the bridge method through the typed call of its signature's result, as the game's bridges do.
+inline tf::JniValue callTyped(const BridgeRow& row, const tf::JniSignature& sig,
+                              const std::vector<tf::JniArg>& args) {
+    using tf::JniHelper;
+    const std::string& c = row.classPath;
+    const std::string& m = row.method;
+    const std::string& s = row.signature;
+    tf::JniValue out;
+    out.type = sig.result;
+    switch (sig.result) {
+        case tf::JniType::Void:
+            out.z = JniHelper::callStaticVoidMethod(c, m, s, args);
+            break;
+        case tf::JniType::Boolean:
+            out.z = JniHelper::callStaticBooleanMethod(c, m, s, args);
+            break;
+        case tf::JniType::Int:
+            out.i = JniHelper::callStaticIntMethod(c, m, s, args);
+            break;
+        case tf::JniType::Long:
+            out.j = JniHelper::callStaticLongMethod(c, m, s, args);
+            break;
+        case tf::JniType::Float:
+            out.f = JniHelper::callStaticFloatMethod(c, m, s, args);
+            break;
+        case tf::JniType::Double:
+            out.d = JniHelper::callStaticDoubleMethod(c, m, s, args);
+            break;
+        case tf::JniType::String:
+            out.s = JniHelper::callStaticStringMethod(c, m, s, args);
+            break;
+    }
+    return out;
+}
+
+// The member of the value that its type uses, as text, for comparing answers.
+inline std::string describe(tf::JniType type, const tf::JniValue& v) {
+    switch (type) {
+        case tf::JniType::Void:
+            return v.z ? "called" : "not called";
+        case tf::JniType::Boolean:
+            return v.z ? "true" : "false";
+        case tf::JniType::Int:
+            return std::to_string(v.i);
+        case tf::JniType::Long:
+            return std::to_string(v.j);
+        case tf::JniType::Float:
+            return std::to_string(v.f);
+        case tf::JniType::Double:
+            return std::to_string(v.d);
+        case tf::JniType::String:
+            return "\"" + v.s + "\"";
+    }
+    return "?";
+}
+
 }  // namespace tftest

@@ -41,57 +41,6 @@ class JniRegistryTest : public ::testing::Test {
     std::shared_ptr<JniRegistry> m_registry;
 };
 
-// The answer a host method gives for each result type, and what the typed call must hand back.
-JniValue answerFor(JniType type) {
-    switch (type) {
-        case JniType::Boolean:
-            return JniValue::ofBool(true);
-        case JniType::Int:
-            return JniValue::ofInt(42);
-        case JniType::Long:
-            return JniValue::ofLong(5000000000LL);
-        case JniType::Float:
-            return JniValue::ofFloat(1.5f);
-        case JniType::Double:
-            return JniValue::ofDouble(2.75);
-        case JniType::String:
-            return JniValue::ofString(tftest::sampleString());
-        case JniType::Void:
-            break;
-    }
-    return JniValue::none();
-}
-
-// Calls through the typed call of the signature's result and checks the answer arrived unchanged.
-void expectTypedCall(const tftest::BridgeRow& row, const JniSignature& sig, const std::vector<JniArg>& args) {
-    const std::string& c = row.classPath;
-    const std::string& m = row.method;
-    const std::string& s = row.signature;
-    switch (sig.result) {
-        case JniType::Void:
-            EXPECT_TRUE(JniHelper::callStaticVoidMethod(c, m, s, args));
-            break;
-        case JniType::Boolean:
-            EXPECT_TRUE(JniHelper::callStaticBooleanMethod(c, m, s, args));
-            break;
-        case JniType::Int:
-            EXPECT_EQ(JniHelper::callStaticIntMethod(c, m, s, args), 42);
-            break;
-        case JniType::Long:
-            EXPECT_EQ(JniHelper::callStaticLongMethod(c, m, s, args), 5000000000LL);
-            break;
-        case JniType::Float:
-            EXPECT_FLOAT_EQ(JniHelper::callStaticFloatMethod(c, m, s, args), 1.5f);
-            break;
-        case JniType::Double:
-            EXPECT_DOUBLE_EQ(JniHelper::callStaticDoubleMethod(c, m, s, args), 2.75);
-            break;
-        case JniType::String:
-            EXPECT_EQ(JniHelper::callStaticStringMethod(c, m, s, args), tftest::sampleString());
-            break;
-    }
-}
-
 TEST_F(JniRegistryTest, EveryBridgeMethodIsReachedByItsExactKeyWithItsArguments) {
     std::vector<tftest::BridgeRow> rows = tftest::bridgeCalls();
     ASSERT_FALSE(rows.empty());
@@ -106,9 +55,10 @@ TEST_F(JniRegistryTest, EveryBridgeMethodIsReachedByItsExactKeyWithItsArguments)
             m_registry->add(row.classPath, row.method, row.signature, [&](const std::vector<JniArg>& a) {
                 received = a;
                 ++calls;
-                return answerFor(sig.result);
+                return tftest::bridgeAnswer(sig.result, row.method);
             }));
-        expectTypedCall(row, sig, args);
+        EXPECT_EQ(tftest::describe(sig.result, tftest::callTyped(row, sig, args)),
+                  tftest::describe(sig.result, tftest::bridgeAnswer(sig.result, row.method)));
         EXPECT_EQ(calls, 1);
         EXPECT_EQ(tftest::expectedRecord(row, received), tftest::expectedRecord(row, args));
         m_registry->clear();

@@ -68,37 +68,6 @@ class RealJniTest : public ::testing::Test {
     std::shared_ptr<RealJniBackend> m_backend;
 };
 
-// Calls through the typed call of the signature's result and checks the generated Java answer.
-void expectJavaAnswer(const tftest::BridgeRow& row, const JniSignature& sig,
-                      const std::vector<JniArg>& args) {
-    const std::string& c = row.classPath;
-    const std::string& m = row.method;
-    const std::string& s = row.signature;
-    switch (sig.result) {
-        case JniType::Void:
-            EXPECT_TRUE(JniHelper::callStaticVoidMethod(c, m, s, args));
-            break;
-        case JniType::Boolean:
-            EXPECT_TRUE(JniHelper::callStaticBooleanMethod(c, m, s, args));
-            break;
-        case JniType::Int:
-            EXPECT_EQ(JniHelper::callStaticIntMethod(c, m, s, args), 42);
-            break;
-        case JniType::Long:
-            EXPECT_EQ(JniHelper::callStaticLongMethod(c, m, s, args), 5000000000LL);
-            break;
-        case JniType::Float:
-            EXPECT_FLOAT_EQ(JniHelper::callStaticFloatMethod(c, m, s, args), 1.5f);
-            break;
-        case JniType::Double:
-            EXPECT_DOUBLE_EQ(JniHelper::callStaticDoubleMethod(c, m, s, args), 2.75);
-            break;
-        case JniType::String:
-            EXPECT_EQ(JniHelper::callStaticStringMethod(c, m, s, args), "ret:" + m);
-            break;
-    }
-}
-
 TEST_F(RealJniTest, EveryBridgeMethodIsCalledOnTheJvmWithItsArguments) {
     std::vector<tftest::BridgeRow> rows = tftest::bridgeCalls();
     ASSERT_FALSE(rows.empty());
@@ -107,7 +76,8 @@ TEST_F(RealJniTest, EveryBridgeMethodIsCalledOnTheJvmWithItsArguments) {
         JniSignature sig;
         ASSERT_TRUE(JniSignature::parse(row.signature, sig));
         std::vector<JniArg> args = tftest::sampleArgs(sig);
-        expectJavaAnswer(row, sig, args);
+        EXPECT_EQ(tftest::describe(sig.result, tftest::callTyped(row, sig, args)),
+                  tftest::describe(sig.result, tftest::bridgeAnswer(sig.result, row.method)));
         EXPECT_EQ(takeRecord(), tftest::expectedRecord(row, args) + "\n");
     }
 }
