@@ -5,10 +5,20 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/core/Director.h"
+#include "engine/core/EventDispatcher.h"
+#include "engine/core/EventListener.h"
+#include "engine/jni/JniHelper.h"
 #include "desktop/NodeShowcase.h"
 #include "engine/nodes/LayerColor.h"
 
 namespace tf {
+
+namespace {
+
+const char* const kNotePlayer = "cn/quillbay/toolkit/NotePlayerLibrary";
+const char* const kTune[] = {"e2", "e2", "g2", "a2", "c3", "c3", "a2", "g2", "g2", "a2", "g2"};
+
+}  // namespace
 
 bool DemoScene::init() {
     if (!Scene::init()) return false;
@@ -39,10 +49,29 @@ bool DemoScene::init() {
                          FadeTo::create(0.5f, 160), FadeTo::create(0.5f, 255), nullptr)));
 
     addChild(NodeShowcase::create(), 3, "showcase");
+
+    // The Java side's note player decodes its samples in the background, as at the game's start.
+    JniHelper::callStaticVoidMethod(kNotePlayer, "startPreload2", "()V");
+    auto* taps = EventListenerTouchOneByOne::create();
+    taps->onTouchBegan = [this](Touch*, Event*) {
+        playNextNote();
+        return true;
+    };
+    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(taps, this);
     schedule(&DemoScene::onBeat, 0.5f);
     return true;
 }
 
 void DemoScene::onBeat(float dt) { ++m_beats; }
+
+void DemoScene::playNextNote() {
+    const char* note = kTune[m_nextNote];
+    m_nextNote = (m_nextNote + 1) % static_cast<int>(sizeof(kTune) / sizeof(kTune[0]));
+    JniHelper::callStaticVoidMethod(kNotePlayer, "playSound", "(Ljava/lang/String;)V",
+                                    {std::string("music/") + note + ".mp3"});
+    JniHelper::callStaticVoidMethod("cn/quillbay/toolkit/FirebaseAnalyticsLibrary", "trackEvent2",
+                                    "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
+                                    {"demo_note", "note", note});
+}
 
 }  // namespace tf

@@ -1,5 +1,5 @@
 // The engine's demo scene: coloured layers, four falling tiles and a pulsing bar, driven by actions and
-// a timer. The desktop program shows it until the game's own scenes run.
+// a timer; a tap plays a note. The desktop program shows it until the game's own scenes run.
 #pragma once
 
 #include "engine/nodes/Scene.h"
@@ -15,7 +15,10 @@ class DemoScene : public Scene {
 
   private:
     void onBeat(float dt);
+    // A tap plays the click tune's next note through the note player, as a tile tap does in the game.
+    void playNextNote();
     int m_beats = 0;
+    int m_nextNote = 0;
 };
 
 }  // namespace tf

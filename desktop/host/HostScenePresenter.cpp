@@ -9,12 +9,26 @@
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListener.h"
+#include "engine/nodes/Label.h"
 #include "engine/nodes/LayerColor.h"
 #include "engine/nodes/Scene.h"
 
 namespace tf {
 
 namespace {
+
+const char* const kFont = "fonts/arial.ttf";
+
+// A white label centred at the point; null (the text is then only logged) when no font opens.
+void addCentredText(Node* parent, const std::string& text, float size, const Size& box, const Vec2& at) {
+    Label* label =
+        Label::createWithTTF(text, kFont, size, box, TextHAlignment::CENTER, TextVAlignment::CENTER);
+    if (!label) return;
+    label->setTextColor(Color4B(255, 255, 255, 255));
+    label->setAnchorPoint(Vec2(0.5f, 0.5f));
+    label->setPosition(at);
+    parent->addChild(label);
+}
 
 struct PresenterState {
     RefPtr<Node> ad;  // the placeholder on screen, if any
@@ -36,6 +50,7 @@ void HostScenePresenter::install(HostOverlay& overlay) {
         blocker->setSwallowTouches(true);
         blocker->onTouchBegan = [](Touch*, Event*) { return true; };
         Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(blocker, ad);
+        addCentredText(ad, "advertisement", 48.0f, Size::ZERO, Vec2(win.width / 2.0f, win.height / 2.0f));
         scene->addChild(ad, kZOrder, kAdName);
         state->ad = RefPtr<Node>(ad);
     };
@@ -49,8 +64,11 @@ void HostScenePresenter::install(HostOverlay& overlay) {
         if (!scene) return;
         Size win = Director::getInstance()->getWinSize();
         if (Node* old = scene->getChildByName(kToastName)) old->removeFromParent();
-        LayerColor* toast = LayerColor::create(Color4B(0, 0, 0, 180), win.width * 0.8f, 80.0f);
+        const Size strip(win.width * 0.8f, 80.0f);
+        LayerColor* toast = LayerColor::create(Color4B(0, 0, 0, 180), strip.width, strip.height);
         toast->setPosition(win.width * 0.1f, win.height * 0.15f);
+        addCentredText(toast, text, 30.0f, Size(strip.width - 40.0f, strip.height),
+                       Vec2(strip.width / 2.0f, strip.height / 2.0f));
         toast->runAction(
             Sequence::create(DelayTime::create(static_cast<float>(seconds)), RemoveSelf::create(), nullptr));
         scene->addChild(toast, kZOrder + 1, kToastName);

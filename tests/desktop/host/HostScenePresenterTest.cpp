@@ -56,6 +56,7 @@ TEST_F(HostScenePresenterTest, TheAdPlaceholderCoversTheSceneUntilTheVideoReport
     JniHelper::callStaticVoidMethod(admob, "requestRewardedAds", "()V");
     JniHelper::callStaticVoidMethod(admob, "showRewardedAd", "(Ljava/lang/String;)V", {"RELIVE"});
     ASSERT_NE(m_harness.findByName(HostScenePresenter::kAdName), nullptr);
+    EXPECT_NE(m_harness.findLabelWithText("advertisement"), nullptr);
     m_harness.tap(Vec2(360.0f, 640.0f));
     EXPECT_EQ(m_sceneTouches, 0);
     frames(60);
@@ -68,6 +69,7 @@ TEST_F(HostScenePresenterTest, AToastLeavesAfterItsTime) {
     JniHelper::callStaticVoidMethod("cn/quillbay/toolkit/FunctionLibrary", "alert", "(Ljava/lang/String;)V",
                                     {"saved"});
     ASSERT_NE(m_harness.findByName(HostScenePresenter::kToastName), nullptr);
+    EXPECT_NE(m_harness.findLabelWithText("saved"), nullptr);
     m_harness.stepSeconds(1.9f);
     EXPECT_NE(m_harness.findByName(HostScenePresenter::kToastName), nullptr);
     m_harness.stepSeconds(0.2f);
