@@ -14,8 +14,8 @@ namespace tf {
 class Label : public Node {
   public:
     TF_CREATE_FUNC(Label)
-    // Null only when no font at all can be opened. Zero dimensions mean no box: the label is as large as
-    // its text.
+    // Zero dimensions mean no box: the label is as large as its text. A missing font file draws with the
+    // fallback fonts; when no font at all opens, the label draws nothing (log line) but is still made.
     static Label* createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
                                 const Size& dimensions = Size::ZERO,
                                 TextHAlignment hAlign = TextHAlignment::LEFT,
