@@ -1,0 +1,25 @@
+// The decorations of tiles that come from other parts of the game: the localised start label, press
+// particles, the tutorial armature and the Christmas video button. Each gives null when it cannot be made.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/nodes/Sprite.h"
+
+namespace TileEffects {
+
+// A picture from the sprite-frame cache, else from a file; an empty sprite with a log line when neither.
+tf::Sprite* createPicture(const std::string& name);
+// The localised "start_game" label, white, at the given size.
+tf::Node* createStartLabel(float fontSize);
+// The skin's press particles for a short or a long tile, named "press_particle"; null while the game has
+// no particle system to draw them.
+tf::Node* createPressParticle(bool longTile);
+// The "dianjiguang" armature looping "Animation1"; null while the game has no armature player.
+tf::Node* createGuideArmature();
+// A one-cell button with the "song/video.png" picture that runs onClick; null while the game's button
+// class is not available.
+tf::Node* createVideoButton(float width, float height, const std::function<void()>& onClick);
+
+}  // namespace TileEffects

@@ -1,0 +1,128 @@
+// Tiles and rows on their own: sizes from the tile length, light spots, the touch area by kind, the row's
+// slots, played state, edge rule and key presses.
+#include "PlayFieldFixture.h"
+
+namespace {
+
+using tftest::PlayField;
+
+class Blocks : public PlayField {
+  protected:
+    void SetUp() override {
+        PlayField::SetUp();
+        GameData::getInstance()->setBlockUnitWidth(180.0f);
+        GameData::getInstance()->setBlockUnitHeight(320.0f);
+        GameData::getInstance()->setBlockMoveSpeed(320.0f);
+    }
+    tf::RefPtr<SongNoteModel> note(const std::string& token) {
+        tf::RefPtr<SongNoteModel> made(SongNoteModel::create(token));
+        return made;
+    }
+};
+
+TEST_F(Blocks, TileHeightIsTheCeilingOfTheTileLength) {
+    struct Case {
+        float length;
+        int cells;
+    } cases[] = {{0.5f, 1}, {1.0f, 1}, {2.0f, 2}, {2.3f, 3}};
+    for (const Case& c : cases) {
+        tf::RefPtr<SongNoteModel> n = note("c1[L]");
+        n->setTileLength(c.length);
+        BlockNode* tile = BlockNode::create(n.get(), {}, BLOCK_TYPE_NOTE);
+        ASSERT_NE(tile, nullptr);
+        EXPECT_EQ(tile->getTilesCount(), c.cells) << c.length;
+        EXPECT_EQ(tile->getIsLongTile(), c.cells > 1) << c.length;
+        EXPECT_FLOAT_EQ(tile->getContentSize().height, 320.0f * static_cast<float>(c.cells)) << c.length;
+        EXPECT_EQ(tile->getSegments().size(), static_cast<size_t>(c.cells > 1 ? c.cells : 0)) << c.length;
+    }
+}
+
+TEST_F(Blocks, LightSpotsStandAtTheirBeatAndEmptyAccompanimentIsDropped) {
+    tf::RefPtr<SongNoteModel> main = note("c1[J]");
+    main->setNoteBeats(4);
+    main->setTileLength(2.0f);
+    tf::RefPtr<SongNoteModel> x = note("e1[L]");
+    tf::RefPtr<SongNoteModel> rest(SongNoteModel::createEmpty(1));
+    tf::RefPtr<SongNoteModel> y = note("g1[L]");
+    for (SongNoteModel* n : {x.get(), rest.get(), y.get()}) n->setNoteBeats(1);
+    BlockNode* tile = BlockNode::create(main.get(), {x.get(), rest.get(), y.get()}, BLOCK_TYPE_NOTE);
+    ASSERT_NE(tile, nullptr);
+    ASSERT_EQ(tile->getLightSpots().size(), 1u);
+    EXPECT_FLOAT_EQ(tile->getLightSpots()[0]->getPositionY(), tile->getContentSize().height / 2.0f);
+    EXPECT_EQ(tile->getSecondNotes(), (std::vector<SongNoteModel*>{x.get(), y.get()}));
+
+    BlockNode* single = BlockNode::create(main.get(), {x.get()}, BLOCK_TYPE_NOTE);
+    EXPECT_TRUE(single->getLightSpots().empty());
+}
+
+TEST_F(Blocks, TouchAreaReachesBeyondSongTilesOnly) {
+    struct Case {
+        BLOCK_TYPE kind;
+        tf::Vec2 point;
+        bool inside;
+    } cases[] = {
+        {BLOCK_TYPE_NOTE, {-45.0f, 160.0f}, true},  // a quarter cell left
+        {BLOCK_TYPE_NOTE, {-46.0f, 160.0f}, false},
+        {BLOCK_TYPE_NOTE, {90.0f, -160.0f}, true},  // half a cell below
+        {BLOCK_TYPE_NOTE, {90.0f, 480.0f}, true},   // half a cell above
+        {BLOCK_TYPE_NOTE, {90.0f, 481.0f}, false},
+        {BLOCK_TYPE_GOLD, {-45.0f, 160.0f}, false},
+        {BLOCK_TYPE_GOLD, {90.0f, 160.0f}, true},
+        {BLOCK_TYPE_START, {90.0f, -1.0f}, false},
+        {BLOCK_TYPE_MULTI_NOTE, {90.0f, 800.0f}, true},
+        {BLOCK_TYPE_MULTI_NOTE, {-1.0f, 100.0f}, false},
+        {BLOCK_TYPE_GUIDE_SHORT, {-45.0f, -160.0f}, true},
+    };
+    for (const Case& c : cases) {
+        BlockNode* tile = BlockNode::create(c.kind);
+        ASSERT_NE(tile, nullptr);
+        EXPECT_EQ(tile->isInTouchArea(c.point, tile), c.inside)
+            << "kind " << c.kind << " at " << c.point.x << "," << c.point.y;
+    }
+}
+
+TEST_F(Blocks, RowIsPlayedWhenEveryTileIsAndRedTilesTakeNoSlot) {
+    BlockRow* row = BlockRow::create(BLOCK_TYPE_NOTE);
+    row->setContentSize(tf::Size(180.0f, 320.0f));
+    EXPECT_TRUE(row->getIsPlayed());
+    BlockNode* left = BlockNode::create(BLOCK_TYPE_GOLD);
+    left->setColIndex(1);
+    BlockNode* right = BlockNode::create(BLOCK_TYPE_GOLD);
+    right->setColIndex(3);
+    row->addBlock(left);
+    row->addBlock(right);
+    BlockNode* red = BlockNode::create(BLOCK_TYPE_ERROR);
+    red->setColIndex(2);
+    row->addBlock(red);
+    EXPECT_FLOAT_EQ(row->getBlocksCount(), 2.0f);
+    EXPECT_FALSE(row->hasBlockCol(2));
+    EXPECT_FLOAT_EQ(right->getPositionX(), 540.0f);
+
+    struct Edge {
+        float x;
+        bool onTile;
+    } edges[] = {{180.0f, true},  {360.0f, true}, {361.0f, false},
+                 {179.0f, false}, {540.0f, true}, {720.0f, true}};
+    for (const Edge& e : edges) EXPECT_EQ(row->isLocationOnNodes(e.x), e.onTile) << e.x;
+
+    left->TouchBeginImp(tf::Vec2(90.0f, 0.0f));
+    EXPECT_FALSE(row->getIsPlayed());
+    EXPECT_FALSE(row->pressKeyOnCol(1));  // already played
+    EXPECT_FALSE(row->pressKeyOnCol(0));  // empty
+    EXPECT_FALSE(row->pressKeyOnCol(4));  // outside
+    row->autoPress();
+    EXPECT_TRUE(right->getIsPlayed());
+    EXPECT_TRUE(row->getIsPlayed());
+}
+
+TEST_F(Blocks, RedTileAddedToATallRowFillsItsHeight) {
+    BlockRow* row = BlockRow::create(BLOCK_TYPE_NOTE);
+    row->setContentSize(tf::Size(180.0f, 960.0f));
+    BlockNode* red = BlockNode::create(BLOCK_TYPE_ERROR);
+    red->setColIndex(0);
+    row->addBlock(red);
+    EXPECT_FLOAT_EQ(red->getScaleY(), 3.0f);
+    EXPECT_FLOAT_EQ(red->getContentSize().height, 960.0f);
+}
+
+}  // namespace

@@ -1,0 +1,310 @@
+// A play field on a headless stage with a recording note player, a clock that moves with the frames, a
+// scripted random source, and an autoplayer that taps and holds tiles through the event dispatcher.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/GameData.h"
+#include "data/GameInitManager.h"
+#include "data/SongManager.h"
+#include "data/SongModel.h"
+#include "data/SongNoteModel.h"
+#include "data/SongRecordManager.h"
+#include "data/SoundNotePlayer.h"
+#include "data/ThemeManager.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/NullAudioBackend.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/io/FileUtils.h"
+#include "engine/io/UserDefault.h"
+#include "engine/jni/JniHelper.h"
+#include "engine/nodes/Scene.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Random.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/Texture2D.h"
+#include "engine/testing/TestHarness.h"
+#include "game/BlocksLayer.h"
+#include "support/TempAssets.h"
+
+namespace tftest {
+
+// Remembers every note the Java side is asked to play, with its frame.
+class NoteRecorder : public tf::JniBackend {
+  public:
+    const char* getName() const override { return "notes"; }
+    bool callStatic(const std::string&, const std::string& method, const std::string&,
+                    const tf::JniSignature&, const std::vector<tf::JniArg>& args,
+                    tf::JniValue& result) override {
+        if (method == "playSound" && !args.empty()) {
+            notes.push_back(args[0].s);
+            frames.push_back(tf::Director::getInstance()->getTotalFrames());
+        }
+        if (method == "isKITKAT") result = tf::JniValue::ofBool(false);
+        return true;
+    }
+    std::string readString(void*, void*) override { return std::string(); }
+    std::vector<std::string> notes;
+    std::vector<unsigned long long> frames;
+};
+
+// Milliseconds follow the director's frames at exactly 1/60 s each.
+class FrameClock : public tf::ManualClock {
+  public:
+    std::int64_t monotonicMillis() const override {
+        return static_cast<std::int64_t>(tf::Director::getInstance()->getTotalFrames() * 1000ULL / 60ULL);
+    }
+};
+
+// Picture frames of known sizes for the layout rules that read picture sizes.
+inline void addFixtureFrame(const std::string& name, int width, int height) {
+    tf::Texture2D* texture = tf::Texture2D::createWithImage(tf::Image(width, height));
+    if (!texture) return;
+    tf::SpriteFrame* frame = tf::SpriteFrame::createWithTexture(
+        texture, tf::Rect(0, 0, static_cast<float>(width), static_cast<float>(height)));
+    tf::SpriteFrameCache::getInstance()->addSpriteFrame(frame, name);
+}
+
+// The notes of a loaded song as the play field will sound them, one entry per tile: the main note's
+// first name (or "" for a silent tile), then the pair's second note.
+inline std::vector<std::string> expectedTileNotes(SongManager* songs) {
+    std::vector<std::string> out;
+    songs->reset();
+    while (!songs->getIsSongFinished()) {
+        std::vector<SongNoteModel*> accompaniment;
+        tf::RefPtr<SongNoteModel> merge(SongNoteModel::createEmpty(0));
+        SongNoteModel* tile = songs->nextTile(accompaniment, *merge);
+        if (!tile || tile->getLength() <= 0.0f) break;
+        bool silent = tile->getIsEmpty();
+        for (SongNoteModel* n : accompaniment) silent = silent && n->getIsEmpty();
+        if (silent) continue;
+        const auto& names = tile->getNoteNames();
+        out.push_back(tile->getIsEmpty() || names.empty() ? std::string() : names.front());
+        if (tile->getTileLength() < 1.0f && merge->getNoteBeats() >= 1 && merge->getTileLength() > 0.0f &&
+            merge->getTileLength() < 1.0f) {
+            out.push_back(merge->getNoteNames().empty() ? std::string() : merge->getNoteNames().front());
+        }
+    }
+    songs->reset();
+    return out;
+}
+
+// Each frame: the lowest unplayed row's tiles are tapped at their centres once they are below the tap
+// line; a long tile is pressed near its bottom and held until its hold completes (or released early).
+class AutoPlayer {
+  public:
+    AutoPlayer(tf::TestHarness& harness, BlocksLayer* layer) : m_harness(harness), m_layer(layer) {}
+
+    float tapLine = 0.6f;           // share of the window height
+    bool releaseLongEarly = false;  // let go of a long tile one frame after pressing it
+    bool playing = true;            // false: stop tapping (a miss follows)
+    bool pickRewards = true;        // tap gold and diamond tiles in the bonus round
+    int taps = 0;
+
+    // One frame: at most one touch is injected (each injection steps the frame).
+    void frame() {
+        if (m_held) {
+            const bool done = m_held->getHoldCompleted() || m_held->getTouchEndReported() || releaseLongEarly;
+            if (done) {
+                m_harness.touchEnded(m_holdPoint, 1);
+                m_held.reset();
+                return;
+            }
+        }
+        if (playing && tapNextRow()) return;
+        if (playing && pickRewards && tapReward()) return;
+        m_harness.step();
+    }
+    // Frames until pred is true or the limit passes; gives whether pred became true.
+    template <typename Pred>
+    bool runUntil(Pred pred, int limitFrames) {
+        for (int i = 0; i < limitFrames; ++i) {
+            if (pred()) return true;
+            frame();
+        }
+        return pred();
+    }
+    BlockNode* held() const { return m_held.get(); }
+
+  private:
+    tf::Rect worldRect(BlockNode* tile) const {
+        tf::Vec2 origin = tile->convertToWorldSpace(tf::Vec2(0.0f, 0.0f));
+        tf::Vec2 corner =
+            tile->convertToWorldSpace(tf::Vec2(tile->getContentSize().width, tile->getContentSize().height));
+        return tf::Rect(origin.x, origin.y, corner.x - origin.x, corner.y - origin.y);
+    }
+    bool tapNextRow() {
+        BlockRow* row = m_layer->getNextBlockForPlay(true);
+        if (!row || !row->isVisible()) return false;
+        const float line = tf::Director::getInstance()->getWinSize().height * tapLine;
+        for (int col = 0; col < 4; ++col) {
+            BlockNode* tile = row->getBlock(col);
+            if (!tile || tile->getIsPlayed()) continue;
+            tf::Rect r = worldRect(tile);
+            if (r.origin.y > line) continue;
+            if (tile->getIsLongTile()) {
+                if (m_held) return false;
+                const float y = std::max(r.origin.y + 0.3f * m_layer->getUnitHeight(), 1.0f);
+                m_holdPoint = tf::Vec2(r.origin.x + r.size.width / 2.0f, y);
+                m_held = tile;
+                m_harness.touchBegan(m_holdPoint, 1);
+            } else {
+                const float y = std::max(r.origin.y + r.size.height / 2.0f, 1.0f);
+                m_harness.tap(tf::Vec2(r.origin.x + r.size.width / 2.0f, y), 0);
+            }
+            ++taps;
+            return true;
+        }
+        return false;
+    }
+    bool tapReward() {
+        for (BlockRow* row : m_layer->getBlockRows()) {
+            if (row->getBlockType() != BLOCK_TYPE_GOLD) continue;
+            for (int col = 0; col < 4; ++col) {
+                BlockNode* tile = row->getBlock(col);
+                if (!tile || tile->getIsPlayed()) continue;
+                tf::Rect r = worldRect(tile);
+                if (r.origin.y < 0.0f ||
+                    r.origin.y + r.size.height > tf::Director::getInstance()->getWinSize().height)
+                    continue;
+                m_harness.tap(tf::Vec2(r.origin.x + r.size.width / 2.0f, r.origin.y + r.size.height / 2.0f),
+                              0);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    tf::TestHarness& m_harness;
+    BlocksLayer* m_layer;
+    tf::RefPtr<BlockNode> m_held;
+    tf::Vec2 m_holdPoint;
+};
+
+// The stage, the recorders and the data singletons, rebuilt for every test.
+class PlayField : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        tf::UserDefault::setBackend(tf::UserDefault::Backend::Memory);
+        tf::UserDefault::destroyInstance();
+        m_previousClock = tf::Clock::setInstance(&m_clock);
+        m_previousRandom = tf::Random::setInstance(&m_random);
+        m_notes = std::make_shared<NoteRecorder>();
+        tf::JniHelper::setBackend(m_notes);
+        tf::AudioEngine::getInstance()->start(std::make_unique<tf::NullAudioBackend>());
+        resetData();
+        addFixtureFrame("block_black_long_press_top0.png", 180, 60);
+    }
+    void TearDown() override {
+        m_layer = nullptr;
+        m_harness.reset();
+        tf::SpriteFrameCache::getInstance()->removeSpriteFrameByName("block_black_long_press_top0.png");
+        resetData();
+        SongManager::destroyInstance();
+        tf::NotificationCenter::getInstance()->removeAll();
+        tf::AudioEngine::getInstance()->end();
+        tf::JniHelper::setBackend(nullptr);
+        tf::Random::setInstance(m_previousRandom);
+        tf::Clock::setInstance(m_previousClock);
+        tf::UserDefault::destroyInstance();
+        if (!m_previousRoot.empty()) tf::FileUtils::getInstance()->setDefaultResourceRootPath(m_previousRoot);
+    }
+    void resetData() {
+        SongRecordManager::destroyInstance();
+        ThemeManager::destroyInstance();
+        GameData::destroyInstance();
+        SoundNotePlayer::destroyInstance();
+        SoundNotePlayer::getInstance()->setIsNotesPreloaded(true);
+        GameData::getInstance()->setIsVoiceEnable(true);
+    }
+    // The shipped assets of the build.
+    void useShippedAssets() {
+        m_previousRoot = tf::FileUtils::getInstance()->getDefaultResourceRootPath();
+        tf::FileUtils::getInstance()->setDefaultResourceRootPath(TF_ASSETS_DIR);
+        SongManager::destroyInstance();
+        GameInitManager::getInstance()->reload();
+        resetData();
+    }
+    // A catalogue of one song (id 1) with one chapter of the given tokens, in a temporary asset root.
+    void useSong(const std::string& main, const std::string& second = "", int baseBeats = 32,
+                 const std::string& bpm = "120", const std::string& init = "") {
+        m_assets = std::make_unique<TempAssets>();
+        m_assets->write("data/song_list.csv",
+                        "index,id,file,unlock_type,unlock_val,tiles,score,bpm,icon,hard,mall,new\n"
+                        "0,1,tiny.json,0,0,100,120," +
+                            bpm +
+                            ",1,1,0,0\n"
+                            "1,2,other.json,0,0,100,120," +
+                            bpm + ",1,1,0,0\n");
+        const std::string song = "{\"chapters\":[{\"bpm\":90,\"baseBeats\":" + std::to_string(baseBeats) +
+                                 ",\"periods\":[{\"main\":\"" + main + "\",\"second\":\"" + second +
+                                 "\"}]}]}";
+        m_assets->write("song/tiny.json", song);
+        m_assets->write("song/other.json", song);
+        m_assets->write("data/init.json",
+                        init.empty() ? "{\"gold_for_first_play\":3,\"diamond_for_first_play\":1}\n" : init);
+        SongManager::destroyInstance();
+        GameInitManager::getInstance()->reload();
+        resetData();
+    }
+    // Loads the song and puts a fresh play field on a fresh stage.
+    BlocksLayer* start(int songId, EGAME_MODE mode = GAME_MODE_NORMAL) {
+        SongManager::getInstance()->loadSong(songId);
+        m_expected = expectedTileNotes(SongManager::getInstance());
+        m_harness = std::make_unique<tf::TestHarness>();
+        tf::Scene* scene = tf::Scene::create();
+        const tf::Size win = m_harness->director()->getWinSize();
+        m_layer = BlocksLayer::create(win.width, win.height, 4, 4);
+        if (mode != GAME_MODE_NORMAL) m_layer->setGameMode(mode);
+        m_layer->setScoredCallback([this](BlocksLayer*, int total) { m_scores.push_back(total); });
+        m_layer->setGameOverCallback([this](BlocksLayer*) { ++m_gameOvers; });
+        m_layer->setGameTouchErrorCallback([this](BlocksLayer*) { ++m_errors; });
+        m_layer->setGameChangeCallback([this](BlocksLayer*, EGAME_MODE m) { m_modes.push_back(m); });
+        m_layer->setRewardTileCallback([this](BLOCK_TYPE kind, const tf::Vec2&) {
+            (kind == BLOCK_TYPE_GOLD ? m_goldPicked : m_diamondsPicked) += 1;
+        });
+        scene->addChild(m_layer, 1);
+        m_harness->runScene(scene);
+        m_notes->notes.clear();
+        return m_layer;
+    }
+    AutoPlayer autoplayer() { return AutoPlayer(*m_harness, m_layer); }
+    tf::Vec2 centreOf(BlockNode* tile) const {
+        return tile->convertToWorldSpace(
+            tf::Vec2(tile->getContentSize().width / 2.0f, tile->getContentSize().height / 2.0f));
+    }
+    // Whether the expected main notes sound in order among everything heard.
+    bool mainNotesSoundInOrder(size_t upTo) const {
+        size_t next = 0;
+        for (const std::string& heard : m_notes->notes) {
+            while (next < upTo && next < m_expected.size() && m_expected[next].empty()) ++next;
+            if (next >= upTo || next >= m_expected.size()) return true;
+            if (heard == "music/" + m_expected[next] + ".mp3") ++next;
+        }
+        while (next < upTo && next < m_expected.size() && m_expected[next].empty()) ++next;
+        return next >= std::min(upTo, m_expected.size());
+    }
+
+    FrameClock m_clock;
+    tf::Clock* m_previousClock = nullptr;
+    tf::ScriptedRandom m_random{7};
+    tf::Random* m_previousRandom = nullptr;
+    std::shared_ptr<NoteRecorder> m_notes;
+    std::unique_ptr<TempAssets> m_assets;
+    std::string m_previousRoot;
+    std::unique_ptr<tf::TestHarness> m_harness;
+    BlocksLayer* m_layer = nullptr;
+    std::vector<std::string> m_expected;
+    std::vector<int> m_scores;
+    std::vector<EGAME_MODE> m_modes;
+    int m_gameOvers = 0;
+    int m_errors = 0;
+    int m_goldPicked = 0;
+    int m_diamondsPicked = 0;
+};
+
+}  // namespace tftest
