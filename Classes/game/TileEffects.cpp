@@ -4,10 +4,9 @@
 #include <set>
 
 #include "engine/base/Log.h"
-#include "engine/nodes/Label.h"
 #include "engine/render/SpriteFrameCache.h"
-#include "frame/CStrinCfg.h"
-#include "frame/MultiLanguageManager.h"
+#include "frame/MultiLangLabelTTF.h"
+#include "frame/MySprite.h"
 
 namespace TileEffects {
 
@@ -29,16 +28,22 @@ tf::Sprite* createPicture(const std::string& name) {
 }
 
 tf::Node* createStartLabel(float fontSize) {
-    tf::Label* label = tf::Label::createWithTTF(
-        getLocalString("start_game"), MultiLanguageManager::getInstance()->getLanguageFont(), fontSize);
-    if (label) label->setColor(tf::Color3B::WHITE);
-    return label;
+    return MultiLangLabelTTF::create("start_game", fontSize, tf::Color3B::WHITE);
 }
 
 tf::Node* createPressParticle(bool) { return nullptr; }
 
 tf::Node* createGuideArmature() { return nullptr; }
 
-tf::Node* createVideoButton(float, float, const std::function<void()>&) { return nullptr; }
+tf::Node* createVideoButton(float width, float height, const std::function<void()>& onClick) {
+    MySprite* button = MySprite::createEmpty(tf::Size(width, height), [onClick](tf::Ref*) { onClick(); });
+    if (!button) return nullptr;
+    button->setPosition(width / 2.0f, height / 2.0f);
+    tf::Sprite* video = createPicture("song/video.png");
+    video->setPosition(width / 2.0f, height * 0.7f);
+    video->setScale(1.5f);
+    button->addChild(video);
+    return button;
+}
 
 }  // namespace TileEffects

@@ -18,8 +18,7 @@ tf::Node* createStartLabel(float fontSize);
 tf::Node* createPressParticle(bool longTile);
 // The "dianjiguang" armature looping "Animation1"; null while the game has no armature player.
 tf::Node* createGuideArmature();
-// A one-cell button with the "song/video.png" picture that runs onClick; null while the game's button
-// class is not available.
+// An invisible button of the tile's size showing "song/video.png" near its top; it runs onClick.
 tf::Node* createVideoButton(float width, float height, const std::function<void()>& onClick);
 
 }  // namespace TileEffects

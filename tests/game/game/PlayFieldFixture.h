@@ -25,165 +25,15 @@
 #include "engine/nodes/Scene.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Random.h"
+#include "engine/render/AnimationCache.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/Texture2D.h"
 #include "engine/testing/TestHarness.h"
 #include "game/BlocksLayer.h"
 #include "support/TempAssets.h"
+#include "game/game/AutoPlayer.h"
 
 namespace tftest {
-
-// Remembers every note the Java side is asked to play, with its frame.
-class NoteRecorder : public tf::JniBackend {
-  public:
-    const char* getName() const override { return "notes"; }
-    bool callStatic(const std::string&, const std::string& method, const std::string&,
-                    const tf::JniSignature&, const std::vector<tf::JniArg>& args,
-                    tf::JniValue& result) override {
-        if (method == "playSound" && !args.empty()) {
-            notes.push_back(args[0].s);
-            frames.push_back(tf::Director::getInstance()->getTotalFrames());
-        }
-        if (method == "isKITKAT") result = tf::JniValue::ofBool(false);
-        return true;
-    }
-    std::string readString(void*, void*) override { return std::string(); }
-    std::vector<std::string> notes;
-    std::vector<unsigned long long> frames;
-};
-
-// Milliseconds follow the director's frames at exactly 1/60 s each.
-class FrameClock : public tf::ManualClock {
-  public:
-    std::int64_t monotonicMillis() const override {
-        return static_cast<std::int64_t>(tf::Director::getInstance()->getTotalFrames() * 1000ULL / 60ULL);
-    }
-};
-
-// Picture frames of known sizes for the layout rules that read picture sizes.
-inline void addFixtureFrame(const std::string& name, int width, int height) {
-    tf::Texture2D* texture = tf::Texture2D::createWithImage(tf::Image(width, height));
-    if (!texture) return;
-    tf::SpriteFrame* frame = tf::SpriteFrame::createWithTexture(
-        texture, tf::Rect(0, 0, static_cast<float>(width), static_cast<float>(height)));
-    tf::SpriteFrameCache::getInstance()->addSpriteFrame(frame, name);
-}
-
-// The notes of a loaded song as the play field will sound them, one entry per tile: the main note's
-// first name (or "" for a silent tile), then the pair's second note.
-inline std::vector<std::string> expectedTileNotes(SongManager* songs) {
-    std::vector<std::string> out;
-    songs->reset();
-    while (!songs->getIsSongFinished()) {
-        std::vector<SongNoteModel*> accompaniment;
-        tf::RefPtr<SongNoteModel> merge(SongNoteModel::createEmpty(0));
-        SongNoteModel* tile = songs->nextTile(accompaniment, *merge);
-        if (!tile || tile->getLength() <= 0.0f) break;
-        bool silent = tile->getIsEmpty();
-        for (SongNoteModel* n : accompaniment) silent = silent && n->getIsEmpty();
-        if (silent) continue;
-        const auto& names = tile->getNoteNames();
-        out.push_back(tile->getIsEmpty() || names.empty() ? std::string() : names.front());
-        if (tile->getTileLength() < 1.0f && merge->getNoteBeats() >= 1 && merge->getTileLength() > 0.0f &&
-            merge->getTileLength() < 1.0f) {
-            out.push_back(merge->getNoteNames().empty() ? std::string() : merge->getNoteNames().front());
-        }
-    }
-    songs->reset();
-    return out;
-}
-
-// Each frame: the lowest unplayed row's tiles are tapped at their centres once they are below the tap
-// line; a long tile is pressed near its bottom and held until its hold completes (or released early).
-class AutoPlayer {
-  public:
-    AutoPlayer(tf::TestHarness& harness, BlocksLayer* layer) : m_harness(harness), m_layer(layer) {}
-
-    float tapLine = 0.6f;           // share of the window height
-    bool releaseLongEarly = false;  // let go of a long tile one frame after pressing it
-    bool playing = true;            // false: stop tapping (a miss follows)
-    bool pickRewards = true;        // tap gold and diamond tiles in the bonus round
-    int taps = 0;
-
-    // One frame: at most one touch is injected (each injection steps the frame).
-    void frame() {
-        if (m_held) {
-            const bool done = m_held->getHoldCompleted() || m_held->getTouchEndReported() || releaseLongEarly;
-            if (done) {
-                m_harness.touchEnded(m_holdPoint, 1);
-                m_held.reset();
-                return;
-            }
-        }
-        if (playing && tapNextRow()) return;
-        if (playing && pickRewards && tapReward()) return;
-        m_harness.step();
-    }
-    // Frames until pred is true or the limit passes; gives whether pred became true.
-    template <typename Pred>
-    bool runUntil(Pred pred, int limitFrames) {
-        for (int i = 0; i < limitFrames; ++i) {
-            if (pred()) return true;
-            frame();
-        }
-        return pred();
-    }
-    BlockNode* held() const { return m_held.get(); }
-
-  private:
-    tf::Rect worldRect(BlockNode* tile) const {
-        tf::Vec2 origin = tile->convertToWorldSpace(tf::Vec2(0.0f, 0.0f));
-        tf::Vec2 corner =
-            tile->convertToWorldSpace(tf::Vec2(tile->getContentSize().width, tile->getContentSize().height));
-        return tf::Rect(origin.x, origin.y, corner.x - origin.x, corner.y - origin.y);
-    }
-    bool tapNextRow() {
-        BlockRow* row = m_layer->getNextBlockForPlay(true);
-        if (!row || !row->isVisible()) return false;
-        const float line = tf::Director::getInstance()->getWinSize().height * tapLine;
-        for (int col = 0; col < 4; ++col) {
-            BlockNode* tile = row->getBlock(col);
-            if (!tile || tile->getIsPlayed()) continue;
-            tf::Rect r = worldRect(tile);
-            if (r.origin.y > line) continue;
-            if (tile->getIsLongTile()) {
-                if (m_held) return false;
-                const float y = std::max(r.origin.y + 0.3f * m_layer->getUnitHeight(), 1.0f);
-                m_holdPoint = tf::Vec2(r.origin.x + r.size.width / 2.0f, y);
-                m_held = tile;
-                m_harness.touchBegan(m_holdPoint, 1);
-            } else {
-                const float y = std::max(r.origin.y + r.size.height / 2.0f, 1.0f);
-                m_harness.tap(tf::Vec2(r.origin.x + r.size.width / 2.0f, y), 0);
-            }
-            ++taps;
-            return true;
-        }
-        return false;
-    }
-    bool tapReward() {
-        for (BlockRow* row : m_layer->getBlockRows()) {
-            if (row->getBlockType() != BLOCK_TYPE_GOLD) continue;
-            for (int col = 0; col < 4; ++col) {
-                BlockNode* tile = row->getBlock(col);
-                if (!tile || tile->getIsPlayed()) continue;
-                tf::Rect r = worldRect(tile);
-                if (r.origin.y < 0.0f ||
-                    r.origin.y + r.size.height > tf::Director::getInstance()->getWinSize().height)
-                    continue;
-                m_harness.tap(tf::Vec2(r.origin.x + r.size.width / 2.0f, r.origin.y + r.size.height / 2.0f),
-                              0);
-                return true;
-            }
-        }
-        return false;
-    }
-
-    tf::TestHarness& m_harness;
-    BlocksLayer* m_layer;
-    tf::RefPtr<BlockNode> m_held;
-    tf::Vec2 m_holdPoint;
-};
 
 // The stage, the recorders and the data singletons, rebuilt for every test.
 class PlayField : public ::testing::Test {
@@ -203,6 +53,8 @@ class PlayField : public ::testing::Test {
         m_layer = nullptr;
         m_harness.reset();
         tf::SpriteFrameCache::getInstance()->removeSpriteFrameByName("block_black_long_press_top0.png");
+        // Animations cached from this test's pictures must not outlive them.
+        tf::AnimationCache::destroyInstance();
         resetData();
         SongManager::destroyInstance();
         tf::NotificationCenter::getInstance()->removeAll();
@@ -232,6 +84,7 @@ class PlayField : public ::testing::Test {
     // A catalogue of one song (id 1) with one chapter of the given tokens, in a temporary asset root.
     void useSong(const std::string& main, const std::string& second = "", int baseBeats = 32,
                  const std::string& bpm = "120", const std::string& init = "") {
+        m_assets.reset();  // the old root goes first, so the new one stays the resource root
         m_assets = std::make_unique<TempAssets>();
         m_assets->write("data/song_list.csv",
                         "index,id,file,unlock_type,unlock_val,tiles,score,bpm,icon,hard,mall,new\n"
