@@ -13,6 +13,13 @@ def panel(c, x, y, w, h, r=28, top=P.INK, bottom=P.NIGHT, rim=P.FROST, rim_opaci
     c.rect(x + 2, y + 2, w - 4, h - 10, r - 2, fill="none", stroke=rim, stroke_width=3, opacity=rim_opacity)
 
 
+def rim_panel(c, x, y, w, h, r, top="#2b3566", bottom=P.INK, rim=P.FROST, rim_opacity=0.55):
+    """A small raised card: drop shadow, vertical gradient, thin rim (rows, cells, pills)."""
+    c.rect(x, y + 4, w, h - 4, r, fill="#000000", opacity=0.3)
+    c.rect(x, y, w, h - 6, r, fill=c.linear([(0, top), (1, bottom)]))
+    c.rect(x + 1.5, y + 1.5, w - 3, h - 9, r - 1.5, fill="none", stroke=rim, stroke_width=2.5, opacity=rim_opacity)
+
+
 def pill(c, x, y, w, h, colour, r=None):
     """A raised pill button: body, darker base edge, light top rim."""
     r = h / 2 if r is None else r

@@ -307,6 +307,12 @@ def _spark(name, size, colour="#ffffff"):
     return Picture(name, size, size, draw)
 
 
+def single_armature(folder, name, pictures, width, height, bones, movements):
+    """A file holding one armature, named after it, with its atlas beside it."""
+    arm = {"name": name, "width": width, "height": height, "bones": bones, "movements": movements}
+    return armature_group(folder, name + ".ExportJson", name.replace(" ", "_"), pictures, [arm])
+
+
 def armature_group(folder, file_name, atlas_name, pictures, armatures):
     plist = posixpath.join(folder, atlas_name + ".plist")
     text = armature_file(atlas_name + ".plist", armatures)
@@ -326,9 +332,8 @@ def tap_glow():
                        key(0.5, scaleX=1.0, scaleY=1.0, opacity=255, ease="inOut"),
                        key(1.0, scaleX=0.8, scaleY=0.8, opacity=160)],
               "ring1": ring(0), "ring2": [key(0, opacity=0)] + ring(0.3)}
-    arm = {"name": "dianjiguang", "width": 160, "height": 160, "bones": bones,
-           "movements": [movement("Animation1", 1.0, tracks, loop=True)]}
-    return armature_group("animation/dianjiguang", "dianjiguang.ExportJson", "dianjiguang", pics, [arm])
+    return single_armature("animation/dianjiguang", "dianjiguang", pics, 160, 160, bones,
+                           [movement("Animation1", 1.0, tracks, loop=True)])
 
 
 def _praise(name, words, colour):
@@ -402,10 +407,9 @@ def over_star():
     bones = [bone("burst", f + "burst.png", w / 2, h / 2, 0, opacity=0, blend="additive"),
              bone("icon", f + "star.png", w / 2, h / 2, 1, opacity=0),
              bone("spark", f + "spark.png", w / 2, h / 2, 2, opacity=0, blend="additive")]
-    arm = {"name": "NewAnimation", "width": w, "height": h, "bones": bones,
-           "movements": [movement("jiesunhuangguan", 0.8, landing(f + "crown.png")),
-                         movement("jiesunxingxing", 0.8, landing(f + "star.png"))]}
-    return armature_group("animation/overstar", "NewAnimation.ExportJson", "NewAnimation", pics, [arm])
+    return single_armature("animation/overstar", "NewAnimation", pics, w, h, bones,
+                           [movement("jiesunhuangguan", 0.8, landing(f + "crown.png")),
+                         movement("jiesunxingxing", 0.8, landing(f + "star.png"))])
 
 
 FADE_ANI = "img/special_song/fade/ani/"
@@ -437,9 +441,8 @@ def fade_intro():
                        key(3.0, opacity=0, scaleX=4, scaleY=1.4)],
               "streak": [key(0, x=-200, opacity=0, ease="step"), key(1.4, x=-200, opacity=255, ease="inOut"),
                          key(2.8, x=w + 200, opacity=255), key(3.0, opacity=0)]}
-    arm = {"name": "keji1_1_2", "width": w, "height": h, "bones": bones,
-           "movements": [movement("chengjing1liuguang", 3.0, tracks)]}
-    return armature_group(FADE_ANI + "scene1", "keji1_1_2.ExportJson", "keji1_1_2", pics, [arm])
+    return single_armature(FADE_ANI + "scene1", "keji1_1_2", pics, w, h, bones,
+                           [movement("chengjing1liuguang", 3.0, tracks)])
 
 
 def fade_light_run():
@@ -452,10 +455,8 @@ def fade_light_run():
     path = [key(0, x=-200, y=380, opacity=0, ease="out"), key(0.3, x=60, y=400, opacity=255),
             key(1.2, x=420, y=330, opacity=255), key(1.8, x=w + 200, y=420, opacity=0)]
     tracks = {"streak": path, "spark": [dict(k, rotation=k["t"] * 180) for k in path]}
-    arm = {"name": "changjung1luguang", "width": w, "height": h, "bones": bones,
-           "movements": [movement("chengjing1liuguang", 1.8, tracks)]}
-    return armature_group(FADE_ANI + "scene1_liuguang", "changjung1luguang.ExportJson", "changjung1luguang", pics,
-                          [arm])
+    return single_armature(FADE_ANI + "scene1_liuguang", "changjung1luguang", pics, w, h, bones,
+                           [movement("chengjing1liuguang", 1.8, tracks)])
 
 
 def fade_city_lights():
@@ -471,10 +472,8 @@ def fade_city_lights():
         t0 = 0.3 * k
         tracks["b%d" % k] = [key(0, opacity=0), key(t0, opacity=0, ease="out"), key(t0 + 0.3, opacity=255, ease="in"),
                              key(t0 + 0.9, opacity=0)]
-    arm = {"name": "changjing1neibianse", "width": w, "height": h, "bones": bones,
-           "movements": [movement("Animation1", 2.4, tracks, loop=True)]}
-    return armature_group(FADE_ANI + "scene1_city", "changjing1neibianse.ExportJson", "changjing1neibianse", pics,
-                          [arm])
+    return single_armature(FADE_ANI + "scene1_city", "changjing1neibianse", pics, w, h, bones,
+                           [movement("Animation1", 2.4, tracks, loop=True)])
 
 
 def fade_ball_pulse():
@@ -486,10 +485,8 @@ def fade_ball_pulse():
                        key(0.8, scaleX=1.1, scaleY=1.1, opacity=255, ease="inOut"),
                        key(1.6, scaleX=0.8, scaleY=0.8, opacity=150)],
               "ring": [key(0, scaleX=0.5, scaleY=0.5, opacity=255, ease="out"), key(1.6, scaleX=1.3, scaleY=1.3, opacity=0)]}
-    arm = {"name": "changjing2_donghua1", "width": 240, "height": 240, "bones": bones,
-           "movements": [movement("Animation1", 1.6, tracks, loop=True)]}
-    return armature_group(FADE_ANI + "scene2_ball", "changjing2_donghua1.ExportJson", "changjing2_donghua1", pics,
-                          [arm])
+    return single_armature(FADE_ANI + "scene2_ball", "changjing2_donghua1", pics, 240, 240, bones,
+                           [movement("Animation1", 1.6, tracks, loop=True)])
 
 
 def fade_reveal():
@@ -507,9 +504,8 @@ def fade_reveal():
         tracks[name] = [key(0, opacity=0), key(0.1 * k, x=w / 2, y=h / 2, opacity=255, ease="out"),
                         key(0.1 * k + 0.6, x=w / 2 + 105 * math.cos(a), y=h / 2 + 105 * math.sin(a), opacity=255),
                         key(2.0, opacity=0, rotation=180)]
-    arm = {"name": "changjing2_fade", "width": w, "height": h, "bones": bones,
-           "movements": [movement("fade_zi", 2.0, tracks)]}
-    return armature_group(FADE_ANI + "scene2_fade", "changjing2_fade.ExportJson", "changjing2_fade", pics, [arm])
+    return single_armature(FADE_ANI + "scene2_fade", "changjing2_fade", pics, w, h, bones,
+                           [movement("fade_zi", 2.0, tracks)])
 
 
 def fade_tile_burst():
@@ -531,10 +527,8 @@ def fade_tile_burst():
                           scaleY=1 if dy > 0 else -1))
         tracks["shard%d" % k] = [key(0, x=x0, y=y0, rotation=0, opacity=255, ease="out"),
                                  key(0.5, x=x0 + dx, y=y0 + dy, rotation=rot, opacity=0)]
-    arm = {"name": "changjing2duankuai2", "width": w, "height": h, "bones": bones,
-           "movements": [movement("changjing 2duankuai", 0.5, tracks)]}
-    return armature_group(FADE_ANI + "fade2_short_1", "changjing2duankuai2.ExportJson", "changjing2duankuai2", pics,
-                          [arm])
+    return single_armature(FADE_ANI + "fade2_short_1", "changjing2duankuai2", pics, w, h, bones,
+                           [movement("changjing 2duankuai", 0.5, tracks)])
 
 
 def check_mark():
@@ -546,9 +540,8 @@ def check_mark():
     tracks = {"ring": [key(0, opacity=255, scaleX=0.4, scaleY=0.4, ease="out"), key(0.45, opacity=0, scaleX=1.2, scaleY=1.2)],
               "tick": [key(0, opacity=0, scaleX=2.2, scaleY=2.2, ease="backOut"),
                        key(0.25, opacity=255, scaleX=1.0, scaleY=1.0), key(0.6, opacity=255)]}
-    arm = {"name": "gouxuan", "width": 120, "height": 120, "bones": bones,
-           "movements": [movement("gouxuan", 0.6, tracks)]}
-    return armature_group("animation/gouxuan", "gouxuan.ExportJson", "gouxuan", pics, [arm])
+    return single_armature("animation/gouxuan", "gouxuan", pics, 120, 120, bones,
+                           [movement("gouxuan", 0.6, tracks)])
 
 
 def collect_burst():
@@ -568,10 +561,9 @@ def collect_burst():
     bones = [bone("rays", f + "rays.png", 180, 180, 0, opacity=0, blend="additive"),
              bone("icon", f + "gold.png", 180, 180, 1, opacity=0),
              bone("spark", f + "spark.png", 180, 180, 2, opacity=0, blend="additive")]
-    arm = {"name": "NewAnimation3", "width": 360, "height": 360, "bones": bones,
-           "movements": [movement("Animation2_zuanshi", 1.0, tracks(f + "diamond.png")),
-                         movement("Animation1", 1.0, tracks(f + "gold.png"))]}
-    return armature_group("animation/reward", "NewAnimation3.ExportJson", "NewAnimation3", pics, [arm])
+    return single_armature("animation/reward", "NewAnimation3", pics, 360, 360, bones,
+                           [movement("Animation2_zuanshi", 1.0, tracks(f + "diamond.png")),
+                         movement("Animation1", 1.0, tracks(f + "gold.png"))])
 
 
 def box_open():

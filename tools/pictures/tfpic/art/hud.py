@@ -159,11 +159,8 @@ def best_badge():
 
 # ---- song rows (the result screen's recommendation and the song lists) ----------------------------------------
 def song_row_bg():
-    def draw(c):
-        c.rect(0, 4, 64, 60, 20, fill="#000000", opacity=0.3)
-        c.rect(0, 0, 64, 60, 20, fill=c.linear([(0, "#2b3566"), (1, P.INK)]))
-        c.rect(1.5, 1.5, 61, 57, 18.5, fill="none", stroke=P.FROST, stroke_width=2, opacity=0.45)
-    return Picture("song/bg.9.png", 64, 64, draw, ninepatch=(21, 30, 2, 2))
+    return Picture("song/bg.9.png", 64, 64, lambda c: C.rim_panel(c, 0, 0, 64, 64, 20, rim_opacity=0.45),
+                   ninepatch=(21, 30, 2, 2))
 
 
 def hard_badge(name, level):

@@ -10,12 +10,6 @@ from tfpic.art import scenes
 CREAM = "#fff4dc"
 
 
-def _rim_panel(c, x, y, w, h, r, top="#2b3566", bottom=P.INK, rim=P.FROST):
-    c.rect(x, y + 4, w, h - 4, r, fill="#000000", opacity=0.3)
-    c.rect(x, y, w, h - 6, r, fill=c.linear([(0, top), (1, bottom)]))
-    c.rect(x + 1.5, y + 1.5, w - 3, h - 9, r - 1.5, fill="none", stroke=rim, stroke_width=2.5, opacity=0.55)
-
-
 def chest(name, colour, size=(96, 84)):
     w, h = size
 
@@ -49,7 +43,7 @@ def signin_frames():
     from tfpic.art import hud
 
     def bg(c):
-        _rim_panel(c, 0, 0, 160, 160, 40)
+        C.rim_panel(c, 0, 0, 160, 160, 40)
 
     def top(c):
         c.path("M0,230 V40 Q0,0 40,0 H626 Q666,0 666,40 V230 Q333,170 0,230 Z",
@@ -80,7 +74,7 @@ def signin_frames():
         def draw(c):
             if today:
                 c.rect(0, 0, 140, 190, 22, fill=c.radial([(0, P.GOLD, 0.35), (1, P.GOLD, 0)]))
-            _rim_panel(c, 4, 4, 132, 182, 20, top="#3a4580" if today else "#2b3566",
+            C.rim_panel(c, 4, 4, 132, 182, 20, top="#3a4580" if today else "#2b3566",
                        rim=P.GOLD if today else P.FROST)
         return Picture("signin/c/item_%s.png" % ("checked" if today else "not_checked"), 140, 190, draw)
 
@@ -145,15 +139,6 @@ def quit_files():
 
 
 # ---- profile and settings ---------------------------------------------------------------------------------------
-def _icon(name, draw_glyph, colour, size=64):
-    def draw(c):
-        r = size / 2
-        c.circle(r, r + 2, r - 2, fill=darken(colour, 0.35))
-        c.circle(r, r, r - 2, fill=c.linear([(0, lighten(colour, 0.25)), (1, colour)]))
-        draw_glyph(c, r, r, size)
-    return Picture(name, size, size, draw)
-
-
 def _g_info(c, x, y, s):
     c.circle(x, y - s * 0.2, s * 0.06, fill="#ffffff")
     c.rect(x - s * 0.05, y - s * 0.08, s * 0.1, s * 0.3, s * 0.04, fill="#ffffff")
@@ -203,7 +188,7 @@ def person_frames():
     from tfpic.art import hud
 
     def panel(c):
-        _rim_panel(c, 0, 0, 48, 48, 14)
+        C.rim_panel(c, 0, 0, 48, 48, 14)
 
     def avatar(c):
         c.circle(60, 62, 56, fill="#000000", opacity=0.3)
@@ -213,7 +198,7 @@ def person_frames():
         c.circle(60, 60, 55, fill="none", stroke="#ffffff", stroke_width=4)
 
     def count_bg(c):
-        _rim_panel(c, 0, 0, 150, 124, 22)
+        C.rim_panel(c, 0, 0, 150, 124, 22)
 
     def arrow(c):
         c.path("M6,6 L20,18 L6,30", fill="none", stroke="#ffffff", stroke_width=6, stroke_linecap="round",
@@ -252,8 +237,8 @@ def person_frames():
              Picture("person/recommend_ad.png", 60, 60, recommend), switch(True), switch(False),
              Picture("person/switch_dot.png", 44, 46, dot), Picture("level_info/gold_bg.png", 560, 70, gold_bg),
              Picture("level_info/line_red.png", 560, 5, line_red)] +
-            [_icon("person/item_icon_%s.png" % n, g, col) for n, g, col in icons] +
-            [_icon("person/info_count_%s.png" % n, g, col, 52) for n, g, col in counts])
+            [hud.round_icon("person/item_icon_%s.png" % n, 64, col, g) for n, g, col in icons] +
+            [hud.round_icon("person/info_count_%s.png" % n, 52, col, g) for n, g, col in counts])
 
 
 def person_files():
@@ -264,7 +249,7 @@ def person_files():
 
     def item_bg(name, on):
         def draw(c):
-            _rim_panel(c, 0, 0, 666, 104, 26, top="#2b3566" if on else "#2a2f48", bottom=P.INK if on else "#1e2236",
+            C.rim_panel(c, 0, 0, 666, 104, 26, top="#2b3566" if on else "#2a2f48", bottom=P.INK if on else "#1e2236",
                        rim=P.FROST if on else P.GREY)
         return Picture(name, 666, 104, draw)
 
@@ -284,7 +269,7 @@ def language_frames():
                stroke_linejoin="round")
 
     def item(c):
-        _rim_panel(c, 0, 0, 666, 116, 28)
+        C.rim_panel(c, 0, 0, 666, 116, 28)
 
     def selected(on):
         def draw(c):

@@ -64,11 +64,7 @@ def best_badge():
 
 
 def exp_bg():
-    def draw(c):
-        c.rect(0, 4, 168, 58, 29, fill="#000000", opacity=0.3)
-        c.rect(0, 0, 168, 58, 29, fill=c.linear([(0, "#2b3566"), (1, P.INK)]))
-        c.rect(1.5, 1.5, 165, 55, 27.5, fill="none", stroke=P.FROST, stroke_width=2, opacity=0.5)
-    return Picture("over/exp_bg.png", 168, 62, draw)
+    return Picture("over/exp_bg.png", 168, 64, lambda c: C.rim_panel(c, 0, 0, 168, 64, 29, rim_opacity=0.5))
 
 
 def exp_icon():
