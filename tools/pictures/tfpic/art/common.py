@@ -1,8 +1,6 @@
 """Shared pieces of the interface look: panels, pill buttons, icons, digit strips."""
-import math
-
 from tfpic.picture import Picture
-from tfpic.svg import FONT, lighten, darken, star_path, crown_path, diamond_path
+from tfpic.svg import lighten, darken, star_path, crown_path, diamond_path
 from tfpic.art import palette as P
 
 
@@ -89,11 +87,10 @@ def charmap(name, chars, cw, ch, fill="#ffffff", stroke=None, size=None):
         fs = size or ch * 0.86
         for i, g in enumerate(chars):
             x = i * cw + cw / 2
-            kw = {}
             if stroke:
                 c.text(x, ch * 0.52, g, fs, fill=stroke, stroke=stroke, stroke_width=fs * 0.12,
                        stroke_linejoin="round")
-            c.text(x, ch * 0.52, g, fs, fill=fill, **kw)
+            c.text(x, ch * 0.52, g, fs, fill=fill)
     return Picture(name, cw * len(chars), ch, draw)
 
 

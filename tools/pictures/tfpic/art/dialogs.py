@@ -1,6 +1,4 @@
 """Dialog pictures: masks, panels, cancel buttons, the waiting ring, the light sweep and the relive offer."""
-import math
-
 from tfpic.picture import Picture
 from tfpic.svg import lighten, darken
 from tfpic.art import palette as P

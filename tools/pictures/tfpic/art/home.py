@@ -2,7 +2,7 @@
 import math
 
 from tfpic.picture import Picture
-from tfpic.svg import lighten, darken, star_path
+from tfpic.svg import lighten, star_path
 from tfpic.art import palette as P
 from tfpic.art import common as C
 from tfpic.art import scenes

@@ -1,7 +1,6 @@
 """The per-language atlases: pictures that carry words, one atlas per language folder."""
 from tfpic.picture import Picture
 from tfpic.art import palette as P
-from tfpic.art import common as C
 
 # Folder names of the languages the game offers, with the typeface that covers each script.
 FONTS = {

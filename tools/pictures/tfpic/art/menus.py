@@ -1,6 +1,4 @@
 """Home-scene dialogs and pages: daily sign-in, song unlock, quit, profile and settings, language list, song-cell tags."""
-import math
-
 from tfpic.picture import Picture
 from tfpic.svg import lighten, darken, star_path
 from tfpic.art import palette as P

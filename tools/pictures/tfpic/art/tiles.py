@@ -1,6 +1,8 @@
 """Tile pictures: the fifteen skins, their long-tile parts and press lights, and the special tiles."""
+import math
+
 from tfpic.picture import Picture
-from tfpic.svg import lighten, darken, mix, star_path, diamond_path
+from tfpic.svg import lighten, mix, star_path, diamond_path
 from tfpic.art import palette as P
 
 W, H = 180, 320          # one board cell on the 720 x 1280 design screen
@@ -9,7 +11,6 @@ R = 16                   # corner radius of a tile
 
 def _snowflake(c, cx, cy, r, colour, opacity, width=4):
     d = ""
-    import math
     for k in range(6):
         a = math.radians(k * 60 - 90)
         x, y = cx + r * math.cos(a), cy + r * math.sin(a)
@@ -184,7 +185,6 @@ def gem(name, size):
 
 def diamond_light():
     def draw(c):
-        import math
         glow = c.radial([(0, P.DIAMOND, 0.9), (0.5, P.DIAMOND, 0.35), (1, P.DIAMOND, 0)])
         c.circle(85, 85, 84, fill=glow)
         d = ""
@@ -210,7 +210,6 @@ def red_tile():
 def start_loading():
     """Eight dots fading round a circle: turning it by 45 degrees steps the spinner by one dot."""
     def draw(c):
-        import math
         for k in range(8):
             a = math.radians(-90 + k * 45)
             c.circle(32 + 22 * math.cos(a), 32 + 22 * math.sin(a), 6.5, fill="#ffffff", opacity=0.25 + 0.75 * k / 7)
@@ -240,7 +239,6 @@ def hand(k):
     tip_x, tip_y = HAND_W * 0.116, HAND_H * (1 - 0.633)
 
     def draw(c):
-        import math
         dy = [0, 5, 8][k]
         if k == 2:
             # tap marks fanning up and right of the fingertip (the glow under the hand is the armature's)
