@@ -49,6 +49,15 @@ class SongRecordManager : public tf::Ref {
     bool hasAnySongUnlocked() const;
     bool hasSongUnlockNotPlayed() const;
 
+    // Song picks and the end of a game.
+    void finishGamePlay(int tiles, int score);
+    SongRecordModel* getNextSong(int songId, bool forward) const;
+    SongRecordModel* getFirstSong() const;
+    std::vector<SongRecordModel*> getNextRewardSongs(int count) const;
+    SongRecordModel* getRandomSongForPlay() const;
+    SongRecordModel* getRandomSongForUnlock() const;
+    SongRecordModel* getRecommendSongAtGameOver(int tiles) const;
+
     // Games in a row on the current song that ended under three stars.
     int getConsecutiveFailCount() const { return m_consecutiveFails; }
     void setConsecutiveFailCount(int count) { m_consecutiveFails = count; }
