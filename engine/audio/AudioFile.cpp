@@ -1,26 +1,18 @@
-// Whole-file reads of sound files.
+// Whole-file reads of sound files, through the engine's file access.
 #include "engine/audio/AudioFile.h"
 
-#include <cstdio>
-
 #include "engine/base/Log.h"
+#include "engine/io/FileUtils.h"
 
 namespace tf {
 
 bool readAudioFile(const std::string& path, std::vector<unsigned char>& out) {
-    out.clear();
-    FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) {
-        TF_LOGW("audio: cannot open \"%s\"", path.c_str());
-        return false;
-    }
-    unsigned char buffer[16384];
-    size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof(buffer), file)) > 0)
-        out.insert(out.end(), buffer, buffer + got);
-    std::fclose(file);
+    // Asset paths such as "audio/error_piano.mp3" are found through the search paths, and the bytes
+    // pass the decode hook like every other asset read; a missing file is logged there.
+    out = FileUtils::getInstance()->getDataFromFile(path);
     if (out.empty()) {
-        TF_LOGW("audio: \"%s\" is empty", path.c_str());
+        if (!FileUtils::getInstance()->fullPathForFilename(path).empty())
+            TF_LOGW("audio: \"%s\" is empty or unreadable", path.c_str());
         return false;
     }
     return true;

@@ -6,7 +6,8 @@
 
 namespace tf {
 
-// Reads the whole file; false with a log line when it is missing or empty.
+// Reads the whole file, found through the search paths (absolute paths as they are); false with a log
+// line when it is missing or empty.
 bool readAudioFile(const std::string& path, std::vector<unsigned char>& out);
 
 }  // namespace tf

@@ -9,6 +9,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/base/Log.h"
+#include "engine/io/FileUtils.h"
 #include "support/WavWriter.h"
 
 using namespace tf;
@@ -133,7 +134,9 @@ TEST_F(SdlAudioTest, WavAndMp3LoadAndPlay) {
     };
     std::string wav = m_dir + "tone.wav";
     ASSERT_TRUE(tftest::writeSineWav(wav));
-    std::vector<Case> cases = {{"wav", wav}};
+    // Asset paths are found through the search paths, as the game names its sounds.
+    FileUtils::getInstance()->setSearchPaths({m_dir});
+    std::vector<Case> cases = {{"wav", wav}, {"wav by asset path", "tone.wav"}};
     if (std::string(TF_AUDIO_MP3).empty()) {
         ADD_FAILURE() << "no MP3 fixture: sox and lame are needed at build time";
     } else {
@@ -150,6 +153,7 @@ TEST_F(SdlAudioTest, WavAndMp3LoadAndPlay) {
         audio->stopBackgroundMusic();
         EXPECT_FALSE(audio->isBackgroundMusicPlaying()) << c.what;
     }
+    FileUtils::getInstance()->setSearchPaths({});
 }
 
 TEST_F(SdlAudioTest, MissingAndBrokenFilesFailWithALogLine) {
