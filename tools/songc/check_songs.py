@@ -181,6 +181,9 @@ def check_shipped(songs, report, min_levels):
             report.error(where, "song %d (special price) is missing" % sid)
         elif by_id[sid]["type"] not in (1, 2):
             report.error(where, "song %d has a special price but is not a gold or diamond song" % sid)
+        elif by_id[sid]["val"] != songfmt.SPECIAL_PRICES[sid]:
+            report.error(where, "song %d: the catalogue says %d, the price table %d"
+                         % (sid, by_id[sid]["val"], songfmt.SPECIAL_PRICES[sid]))
     for t, what in ((1, "gold"), (2, "diamond"), (3, "video")):
         if not any(s["type"] == t for s in songs):
             report.error(where, "no %s song" % what)

@@ -228,11 +228,13 @@ class CompilerTest(unittest.TestCase):
 
     def test_period_and_chapter_copies(self):
         src = self.compile("chapter row=4\nperiod name=A\nmain: C5 D5 E5 F5\nsecond: C3:1\n"
-                           "period same=A transpose=2\nchapter row=2 same=1\n")
+                           "period same=A transpose=2\nchapter row=2 same=1\nchapter row=4 same=1 transpose=-12\n")
         tracks = self.tracks(src)
         self.assertEqual(tracks[1][0], "d2[K],e2[K],#f2[K],g2[K]")
         self.assertEqual(tracks[2], tracks[0])
-        self.assertEqual([c["base"] for c in src.chapters], [32, 64])
+        self.assertEqual(tracks[4], ("c1[K],d1[K],e1[K],f1[K]", "C-0[I]"))
+        self.assertEqual(tracks[5][0], "d1[K],e1[K],#f1[K],g1[K]")
+        self.assertEqual([c["base"] for c in src.chapters], [32, 64, 32])
 
 
 def write_root(root, catalogue, names, songs):
@@ -295,6 +297,62 @@ class CheckerTest(unittest.TestCase):
         for name, catalogue, names, songs, needle in cases:
             with self.subTest(name):
                 errors = self.check(catalogue, names, songs)
+                self.assertTrue(any(needle in e for e in errors), errors)
+
+
+def shipped_songs():
+    """A catalogue that keeps every rule of the shipped one, as check_shipped sees it."""
+    rows = [(1, 0, 0, 100), (2, 4, 1, 60), (10, 4, 1, 60), (11, 4, 1, 60), (91, 5, 0, 60), (12, 4, 2, 60),
+            (13, 3, 0, 60)]
+    rows += [(sid, 1 if sid != 29 else 2, price, 60) for sid, price in sorted(songfmt.SPECIAL_PRICES.items())]
+    songs = []
+    for r, (sid, kind, val, tiles) in enumerate(rows, 1):
+        songs.append({"row": r, "id": sid, "type": kind, "val": val, "tiles": tiles, "hard": r % 4, "icon": r % 6})
+    return songs
+
+
+class ShippedRulesTest(unittest.TestCase):
+    def errors(self, songs, min_levels=2):
+        report = check_songs.Report()
+        check_songs.check_shipped(songs, report, min_levels)
+        return report.errors
+
+    def test_good_catalogue(self):
+        self.assertEqual(self.errors(shipped_songs()), [])
+
+    def test_faults(self):
+        def without(sid):
+            return lambda songs: [s for s in songs if s["id"] != sid]
+
+        def change(sid, **values):
+            def apply(songs):
+                for s in songs:
+                    if s["id"] == sid:
+                        s.update(values)
+                return songs
+            return apply
+
+        def move_reward_first(songs):
+            reward = [s for s in songs if s["id"] == 91]
+            return [songs[0]] + reward + [s for s in songs[1:] if s["id"] != 91]
+
+        cases = [
+            ("short trial song", change(1, tiles=87), "88"),
+            ("no song 2", without(2), "song 2"),
+            ("song 91 not a reward song", change(91, type=4, val=1), "91"),
+            ("special song missing", without(323), "323"),
+            ("special price differs", change(44, val=400), "price table"),
+            ("special song free", change(3, type=0), "special price"),
+            ("no video song", without(13), "video"),
+            ("level gap", change(12, val=3), "follows level"),
+            ("reward before its level", move_reward_first, "reward song"),
+            ("reward after too few songs", without(11), "too few"),
+            ("level path too short", change(12, val=1), "stops at level 1"),
+            ("difficulties not spread", lambda songs: [dict(s, hard=0) for s in songs], "difficulties"),
+        ]
+        for name, mutate, needle in cases:
+            with self.subTest(name):
+                errors = self.errors(mutate(shipped_songs()))
                 self.assertTrue(any(needle in e for e in errors), errors)
 
 
