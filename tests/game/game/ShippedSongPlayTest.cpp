@@ -1,5 +1,6 @@
 // Every shipped song autoplayed from the start tile to its first completion: the score, tiles and
-// crowns of a perfect run, every main note heard in song order, and then the bonus round.
+// crowns of a perfect run, every main note heard in song order, then the bonus round with every reward
+// tile picked.
 #include "PlayFieldFixture.h"
 #include "data/SongRecordModel.h"
 
@@ -37,9 +38,23 @@ TEST_F(ShippedSongPlay, EverySongCompletesWithItsFullScoreTilesAndThreeStars) {
         EXPECT_EQ(tilesAtEnd, song->getTilesNum()) << where;
         SongRecordModel* record = SongRecordManager::getInstance()->getRecord(song->getID());
         ASSERT_NE(record, nullptr) << where;
-        EXPECT_GE(record->getCrownCountByTiles(tilesAtEnd), 3) << where;
+        EXPECT_EQ(record->getCrownCountByTiles(tilesAtEnd), 3) << where;
         EXPECT_TRUE(SongRecordManager::getInstance()->getIsPlayed(song->getID())) << where;
         EXPECT_TRUE(mainNotesSoundInOrder(m_expected.size())) << where;
+
+        // The bonus round: every reward tile the song's difficulty earns is placed and picked.
+        GameInitManager* constants = GameInitManager::getInstance();
+        const int gold =
+            static_cast<int>(song->getDifficult() * static_cast<float>(constants->getGoldForFirstPlay()));
+        const int diamonds =
+            static_cast<int>(song->getDifficult() * static_cast<float>(constants->getDiamondForFirstPlay()));
+        m_goldPicked = 0;
+        m_diamondsPicked = 0;
+        m_gameOvers = 0;
+        ASSERT_TRUE(player.runUntil([&] { return m_gameOvers > 0; }, 60 * 60)) << where;
+        EXPECT_EQ(m_goldPicked, gold) << where;
+        EXPECT_EQ(m_diamondsPicked, diamonds) << where;
+        EXPECT_EQ(layer->getTotalScore(), song->getFullScore()) << where;
     }
 }
 
