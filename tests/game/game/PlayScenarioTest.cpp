@@ -480,4 +480,52 @@ TEST_F(Scenario, BattleRowsComeFromTheTopFasterEveryFrameAndSkipEndsAtOnce) {
     EXPECT_TRUE(layer->getIsGameOver());
 }
 
+TEST_F(Scenario, MovingOffAHeldLongTileEndsTheHoldOnce) {
+    useSong(kLong, kLongSecond);
+    BlocksLayer* layer = start(kSong);
+    int ends = 0;
+    layer->setLongTileTouchEndCallback([&](BlocksLayer*) { ++ends; });
+    AutoPlayer player = autoplayer();
+    ASSERT_TRUE(player.runUntil([&] { return player.held() != nullptr; }, 60 * 10));
+    tf::RefPtr<BlockNode> tile(player.held());
+    m_harness->step(3);
+    m_harness->touchMoved(tf::Vec2(700.0f, 1200.0f), 1);
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(tile->hasListener());
+    m_harness->touchEnded(tf::Vec2(700.0f, 1200.0f), 1);
+    m_harness->step(10);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(tile->getScore(), 1);
+}
+
+TEST_F(Scenario, ShortTileAccompanimentFollowsInFixedSteps) {
+    // One cell a second (30 beats a minute): accompaniment notes of half a cell come half a second apart.
+    useSong("c1[K],d1[K],e1[K]", "e1[L],g1[L],c[K],c[K]", 32, "30");
+    BlocksLayer* layer = start(kSong);
+    EXPECT_FLOAT_EQ(speed(), 320.0f);
+    tapStart();
+    ASSERT_TRUE(stepUntilNextRowBelow(700.0f));
+    m_notes->notes.clear();
+    m_notes->frames.clear();
+    m_harness->tap(centreOf(tileOf(layer->getNextBlockForPlay(false))));
+    const unsigned long long tapFrame = m_harness->frames();
+    m_harness->step(40);
+    ASSERT_GE(m_notes->notes.size(), 3u);
+    EXPECT_EQ(m_notes->notes[0], "music/c1.mp3");
+    EXPECT_EQ(m_notes->notes[1], "music/e1.mp3");
+    EXPECT_EQ(m_notes->notes[2], "music/g1.mp3");
+    EXPECT_EQ(m_notes->frames[1], tapFrame);
+    // 0.5 s in steps of 0.016 s: the 32nd frame after the tap.
+    EXPECT_NEAR(static_cast<double>(m_notes->frames[2] - tapFrame), 32.0, 1.0);
+}
+
+TEST_F(Scenario, BattleWithASongThatGivesNoTileStopsFilling) {
+    useSong("");
+    BlocksLayer* layer = start(kSong, GAME_MODE_BATTLE);
+    EXPECT_TRUE(layer->getBlockRows().empty());
+    layer->startGame();
+    m_harness->step(10);
+    EXPECT_EQ(m_errors, 0);
+}
+
 }  // namespace
