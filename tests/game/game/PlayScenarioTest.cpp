@@ -231,26 +231,6 @@ TEST_F(Scenario, LongTileHeldToItsTopScoresOnePlusItsCellsAndSoundsItsSpotsInOrd
     EXPECT_EQ(layer->getCurPlayedBlockCount(), 2);
 }
 
-TEST_F(Scenario, LongTileReleasedEarlyScoresOneAndReportsItsEndOnce) {
-    useSong(kLong, kLongSecond);
-    BlocksLayer* layer = start(kSong);
-    int ends = 0;
-    layer->setLongTileTouchEndCallback([&](BlocksLayer*) { ++ends; });
-    AutoPlayer player = autoplayer();
-    ASSERT_TRUE(player.runUntil([&] { return player.held() != nullptr; }, 60 * 10));
-    tf::RefPtr<BlockNode> tile(player.held());
-    player.releaseLongEarly = true;
-    player.frame();
-    EXPECT_TRUE(tile->getTouchEndReported());
-    EXPECT_FALSE(tile->getHoldCompleted());
-    EXPECT_EQ(tile->getScore(), 1);
-    EXPECT_EQ(m_scores.back(), 2);
-    m_harness->step(30);
-    EXPECT_EQ(ends, 1);
-    EXPECT_EQ(m_errors, 0);
-    EXPECT_TRUE(tile->getIsPlayed());
-}
-
 TEST_F(Scenario, LongTilePressTooHighDoesNothingAndAPressAtOneAndAHalfCellsIsClamped) {
     useSong(kLong, kLongSecond);
     BlocksLayer* layer = start(kSong);
@@ -480,22 +460,34 @@ TEST_F(Scenario, BattleRowsComeFromTheTopFasterEveryFrameAndSkipEndsAtOnce) {
     EXPECT_TRUE(layer->getIsGameOver());
 }
 
-TEST_F(Scenario, MovingOffAHeldLongTileEndsTheHoldOnce) {
-    useSong(kLong, kLongSecond);
-    BlocksLayer* layer = start(kSong);
-    int ends = 0;
-    layer->setLongTileTouchEndCallback([&](BlocksLayer*) { ++ends; });
-    AutoPlayer player = autoplayer();
-    ASSERT_TRUE(player.runUntil([&] { return player.held() != nullptr; }, 60 * 10));
-    tf::RefPtr<BlockNode> tile(player.held());
-    m_harness->step(3);
-    m_harness->touchMoved(tf::Vec2(700.0f, 1200.0f), 1);
-    EXPECT_EQ(ends, 1);
-    EXPECT_FALSE(tile->hasListener());
-    m_harness->touchEnded(tf::Vec2(700.0f, 1200.0f), 1);
-    m_harness->step(10);
-    EXPECT_EQ(ends, 1);
-    EXPECT_EQ(tile->getScore(), 1);
+TEST_F(Scenario, LongTileLetGoEarlyOrMovedOffScoresOneAndReportsItsEndOnce) {
+    for (bool moveOff : {false, true}) {
+        useSong(kLong, kLongSecond);
+        BlocksLayer* layer = start(kSong);
+        int ends = 0;
+        layer->setLongTileTouchEndCallback([&](BlocksLayer*) { ++ends; });
+        m_scores.clear();
+        AutoPlayer player = autoplayer();
+        ASSERT_TRUE(player.runUntil([&] { return player.held() != nullptr; }, 60 * 10));
+        tf::RefPtr<BlockNode> tile(player.held());
+        m_harness->step(3);
+        if (moveOff) {
+            m_harness->touchMoved(tf::Vec2(700.0f, 1200.0f), 1);
+            EXPECT_EQ(ends, 1);
+            EXPECT_FALSE(tile->hasListener());
+        }
+        m_harness->touchEnded(tf::Vec2(700.0f, 1200.0f), 1);
+        m_harness->step(30);
+        EXPECT_EQ(ends, 1) << moveOff;
+        EXPECT_TRUE(tile->getTouchEndReported()) << moveOff;
+        EXPECT_FALSE(tile->getHoldCompleted()) << moveOff;
+        EXPECT_EQ(tile->getScore(), 1) << moveOff;
+        ASSERT_FALSE(m_scores.empty());
+        EXPECT_EQ(m_scores.back(), 2) << moveOff;
+        // Let go early is no miss: the row is played and scrolls on.
+        EXPECT_TRUE(tile->getIsPlayed()) << moveOff;
+        EXPECT_EQ(m_errors, 0) << moveOff;
+    }
 }
 
 TEST_F(Scenario, ShortTileAccompanimentFollowsInFixedSteps) {
