@@ -18,7 +18,7 @@
 
 namespace tftest {
 
-// Remembers every note the Java side is asked to play, with its frame.
+// Remembers every note the Java side is asked to play, with its frame, and every alert it is asked to show.
 class NoteRecorder : public tf::JniBackend {
   public:
     const char* getName() const override { return "notes"; }
@@ -29,12 +29,14 @@ class NoteRecorder : public tf::JniBackend {
             notes.push_back(args[0].s);
             frames.push_back(tf::Director::getInstance()->getTotalFrames());
         }
+        if (method == "alert" && !args.empty()) alerts.push_back(args[0].s);
         if (method == "isKITKAT") result = tf::JniValue::ofBool(false);
         return true;
     }
     std::string readString(void*, void*) override { return std::string(); }
     std::vector<std::string> notes;
     std::vector<unsigned long long> frames;
+    std::vector<std::string> alerts;
 };
 
 // Milliseconds follow the director's frames at exactly 1/60 s each.
