@@ -520,4 +520,37 @@ TEST_F(Scenario, BattleWithASongThatGivesNoTileStopsFilling) {
     EXPECT_EQ(m_errors, 0);
 }
 
+TEST_F(Scenario, BestSpeedIsTheTileRateOfTheBestTenSecondWindow) {
+    useSong(kTwelve);
+    SongRecordManager::getInstance()->saveIsPlayed(kSong, true);
+    BlocksLayer* layer = start(kSong);
+    AutoPlayer player = autoplayer();
+    ASSERT_TRUE(player.runUntil([&] { return layer->getIsStarted(); }, 60));
+    const unsigned long long started = m_harness->frames();
+    ASSERT_TRUE(player.runUntil([&] { return m_harness->frames() - started >= 590; }, 700));
+    EXPECT_FLOAT_EQ(layer->getCurPlayedBestSpeed(), 0.0f);
+    const int tiles = layer->getCurPlayedBlockCount();
+    ASSERT_TRUE(player.runUntil([&] { return layer->getCurPlayedBestSpeed() > 0.0f; }, 30));
+    EXPECT_NEAR(layer->getCurPlayedBestSpeed(), static_cast<float>(tiles) / 10.0f, 0.25f);
+    EXPECT_EQ(m_errors, 0);
+}
+
+TEST_F(Scenario, KeysPressTheNextRowsTileOrTapItsEmptyCell) {
+    for (bool onTile : {true, false}) {
+        useSong(kTwelve);
+        m_errors = 0;
+        BlocksLayer* layer = start(kSong);
+        tapStart();
+        ASSERT_TRUE(stepUntilNextRowBelow(700.0f));
+        BlockRow* next = layer->getNextBlockForPlay(false);
+        const int col = tileOf(next)->getColIndex();
+        layer->pressKeyOnCol(onTile ? col : (col + 2) % 4);
+        EXPECT_EQ(next->getIsPlayed(), onTile);
+        EXPECT_EQ(m_errors, onTile ? 0 : 1);
+        layer->releaseKeyOnCol(col);
+        m_harness->step(5);
+        EXPECT_EQ(layer->getIsGameOver(), !onTile);
+    }
+}
+
 }  // namespace
