@@ -1,6 +1,7 @@
 // Tiles and rows on their own: sizes from the tile length, light spots, the touch area by kind, the row's
 // slots, played state, edge rule and key presses.
 #include "PlayFieldFixture.h"
+#include "frame/MySprite.h"
 
 namespace {
 
@@ -123,6 +124,56 @@ TEST_F(Blocks, RedTileAddedToATallRowFillsItsHeight) {
     row->addBlock(red);
     EXPECT_FLOAT_EQ(red->getScaleY(), 3.0f);
     EXPECT_FLOAT_EQ(red->getContentSize().height, 960.0f);
+}
+
+TEST_F(Blocks, SkinChangeRedrawsSongTilesWhenTheNewPictureIsKnown) {
+    tftest::addFixtureFrame("block_black.png", 100, 200);
+    tftest::addFixtureFrame("block_pink.png", 100, 200);
+    tf::RefPtr<SongNoteModel> n = note("c1[K]");
+    n->setTileLength(1.0f);
+    BlockNode* tile = BlockNode::create(n.get(), {}, BLOCK_TYPE_NOTE);
+    EXPECT_TRUE(tf::TestHarness::showsFrame(tile->getPicture(), "block_black.png"));
+    ThemeManager::getInstance()->setCurrentThemeType(THEME_PINK, false);
+    EXPECT_TRUE(tf::TestHarness::showsFrame(tile->getPicture(), "block_pink.png"));
+    // The yellow picture is not loaded: the tile keeps what it shows.
+    ThemeManager::getInstance()->setCurrentThemeType(THEME_YELLOW, false);
+    EXPECT_TRUE(tf::TestHarness::showsFrame(tile->getPicture(), "block_pink.png"));
+    for (const char* name : {"block_black.png", "block_pink.png"})
+        tf::SpriteFrameCache::getInstance()->removeSpriteFrameByName(name);
+}
+
+TEST_F(Blocks, StartTileWaitsForTheNoteSamples) {
+    SoundNotePlayer::getInstance()->setIsNotesPreloaded(false);
+    BlockNode* start = BlockNode::create(BLOCK_TYPE_START);
+    ASSERT_NE(start->getStartLabel(), nullptr);
+    ASSERT_NE(start->getLoadingPicture(), nullptr);
+    EXPECT_FALSE(start->getStartLabel()->isVisible());
+    // The notice before the samples are in changes nothing.
+    tf::NotificationCenter::getInstance()->postNotification("preload");
+    EXPECT_FALSE(start->getStartLabel()->isVisible());
+    EXPECT_TRUE(start->getLoadingPicture()->isVisible());
+    SoundNotePlayer::getInstance()->setIsNotesPreloaded(true);
+    tf::NotificationCenter::getInstance()->postNotification("preload");
+    EXPECT_TRUE(start->getStartLabel()->isVisible());
+    EXPECT_FALSE(start->getLoadingPicture()->isVisible());
+}
+
+TEST_F(Blocks, ChristmasStartTileOffersTheVideoUntilTheSkinIsBought) {
+    auto videoButtons = [](BlockNode* tile) {
+        int found = 0;
+        for (tf::Node* child : tile->getChildren())
+            if (dynamic_cast<MySprite*>(child)) ++found;
+        return found;
+    };
+    ThemeManager::getInstance()->setCurrentThemeType(THEME_XMASNEW, false);
+    BlockNode* start = BlockNode::create(BLOCK_TYPE_START);
+    EXPECT_EQ(videoButtons(start), 1);
+    GameData::getInstance()->setIsBuyMerryChrismas(true);
+    tf::NotificationCenter::getInstance()->postNotification("theme_change");
+    EXPECT_EQ(videoButtons(start), 0);
+    ThemeManager::getInstance()->setCurrentThemeType(THEME_BLACK, false);
+    GameData::getInstance()->setIsBuyMerryChrismas(false);
+    EXPECT_EQ(videoButtons(BlockNode::create(BLOCK_TYPE_START)), 0);
 }
 
 }  // namespace
