@@ -231,16 +231,22 @@ std::set<std::string> keysUsedInSources(const std::string& sourceRoot) {
     namespace fs = std::filesystem;
     std::error_code ec;
     if (!fs::is_directory(sourceRoot, ec)) return keys;
+    // The first argument of the call, up to the first ',' or ')': a literal, or a choice between literals.
     static const std::regex call(
-        R"re((getLocalString|MultiLangLabelTTF::create|updateView|setLocalStringKey)\s*\(\s*"([^"\\]+)")re");
+        R"re((getLocalString|MultiLangLabelTTF::create|updateView|setLocalStringKey)\s*\(([^,);{}]*))re");
+    static const std::regex literal(R"re("([^"\\]+)")re");
     for (const auto& entry : fs::recursive_directory_iterator(sourceRoot, ec)) {
         const auto ext = entry.path().extension();
         if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
         const std::string text = readText(entry.path().string());
         for (auto it = std::sregex_iterator(text.begin(), text.end(), call); it != std::sregex_iterator();
              ++it) {
-            std::string key = (*it)[2].str();
-            if (key.find('%') == std::string::npos) keys.insert(key);
+            const std::string argument = (*it)[2].str();
+            for (auto lit = std::sregex_iterator(argument.begin(), argument.end(), literal);
+                 lit != std::sregex_iterator(); ++lit) {
+                std::string key = (*lit)[1].str();
+                if (key.find('%') == std::string::npos) keys.insert(key);
+            }
         }
     }
     return keys;

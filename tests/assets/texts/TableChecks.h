@@ -39,7 +39,8 @@ Problems untranslatedTexts(const StringTable& table,
                            const std::vector<std::pair<char32_t, char32_t>>& script);
 
 // String-table keys named literally in game sources: getLocalString("k"), MultiLangLabelTTF::create("k",
-// updateView("k"), setLocalStringKey("k"). Format keys (with '%') are left out.
+// updateView("k"), setLocalStringKey("k"), also as a choice (getLocalString(ok ? "a" : "b")). Format keys
+// (with '%') are left out.
 std::set<std::string> keysUsedInSources(const std::string& sourceRoot);
 
 // The data tables. Each takes the parsed document and names every fault it finds.

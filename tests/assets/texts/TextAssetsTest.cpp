@@ -249,6 +249,26 @@ TEST(StringTables, EveryKeyTheGameUsesIsInEveryTable) {
     }
 }
 
+TEST(StringTables, KeysAreFoundInTheWaysScreensNameThem) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / "tunefrost-keys-scan";
+    fs::create_directories(root / "home");
+    std::ofstream(root / "home" / "Screen.cpp")
+        << "auto* a = MultiLangLabelTTF::create(\"title_key\", 30, Color3B::WHITE);\n"
+           "doAlert(getLocalString(\"alert_key\"));\n"
+           "doAlert(getLocalString(copied ? \"yes_key\" : \"no_key\"));\n"
+           "label->updateView( \"updated_key\");\n"
+           "label->setLocalStringKey(\"set_key\");\n"
+           "text = format(getLocalString(\"day_%d\"), day);\n"  // a format: expanded by hand
+           "text = getLocalString(key);\n"
+           "log(\"not_a_key\");\n";
+    std::ofstream(root / "home" / "notes.txt") << "getLocalString(\"ignored_key\")\n";
+    const std::set<std::string> expected = {"title_key", "alert_key",   "yes_key",
+                                            "no_key",    "updated_key", "set_key"};
+    EXPECT_EQ(tables::keysUsedInSources(root.string()), expected);
+    fs::remove_all(root);
+}
+
 struct ScriptCase {
     const char* folder;
     std::vector<std::pair<char32_t, char32_t>> script;
