@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -437,6 +438,52 @@ TEST_F(PictureAssets, ArmaturesHoldTheMovementsTheGamePlays) {
                 << use.armature << " lacks movement " << wanted;
         if (use.movements.empty()) {
             EXPECT_FALSE(movements.empty()) << use.armature << " has no movement";
+        }
+    }
+}
+
+// The data tables name pictures too: medals, opponents' avatars, theme backgrounds, house ads.
+struct TableCase {
+    const char* table;
+    const char* list;                  // member holding the array, or "" for a top-level array
+    std::vector<const char*> members;  // string members naming a picture file
+    const char* numberFormat;          // for an int array member "bg": the file name format, else nullptr
+};
+
+TEST(PictureAssetsData, EveryPictureTheDataTablesNameIsBuilt) {
+    const TableCase cases[] = {
+        {"data/medal_list.json", "medal_list", {"icon", "icon_disable", "bg"}, nullptr},
+        {"data/player_list.json", "player_list", {"avatar"}, nullptr},
+        {"data/ads_list.json", "", {"icon", "banner_img", "banner2_img", "full_img"}, nullptr},
+        {"data/theme_list.json", "", {}, "img/game_bg_%d.jpg"},
+    };
+    for (const auto& tc : cases) {
+        SCOPED_TRACE(tc.table);
+        const fs::path path = kAssets / tc.table;
+        if (!fs::exists(path)) continue;  // the data area has not written this table
+        rapidjson::Document doc;
+        ASSERT_FALSE(doc.Parse(readFile(path).c_str()).HasParseError());
+        const rapidjson::Value* list = &doc;
+        if (*tc.list) {
+            ASSERT_TRUE(doc.IsObject() && doc.HasMember(tc.list));
+            list = &doc[tc.list];
+        }
+        ASSERT_TRUE(list->IsArray());
+        for (const auto& row : list->GetArray()) {
+            if (!row.IsObject()) continue;
+            for (const char* member : tc.members) {
+                if (!row.HasMember(member) || !row[member].IsString() || !*row[member].GetString()) continue;
+                const std::string rel = row[member].GetString();
+                EXPECT_GT(fileSize(kAssets / rel).w, 0) << member << " names " << rel;
+            }
+            if (tc.numberFormat && row.HasMember("bg") && row["bg"].IsArray()) {
+                for (const auto& n : row["bg"].GetArray()) {
+                    if (!n.IsInt()) continue;
+                    char rel[64];
+                    std::snprintf(rel, sizeof rel, tc.numberFormat, n.GetInt());
+                    EXPECT_GT(fileSize(kAssets / rel).w, 0) << "bg names " << rel;
+                }
+            }
         }
     }
 }

@@ -17,7 +17,7 @@ def groups():
         Group("gameover", result.gameover_frames(), atlas="img/gameover.plist"),
         Group("home", misc.home_frames() + home.home_frames(), atlas="img/home.plist"),
         Group("home_2", home.home2_frames() + menus.home2_frames() + rewards.home2_frames(), atlas="img/home_2.plist"),
-        Group("home_3", home.home3_frames() + menus.home3_frames() + rewards.home3_frames(), atlas="img/home_3.plist"),
+        Group("home_3", home.home3_frames() + menus.home3_frames() + rewards.home3_frames() + misc.medal_frames(), atlas="img/home_3.plist"),
         Group("battle", misc.battle_frames(), atlas="img/battle.plist"),
         Group("shopstore", [home.shop_tab_icon()], atlas="shopstore/shopstore.plist"),
         Group("appwall", misc.appwall_frames(), atlas="img/appwall.plist"),
@@ -33,6 +33,8 @@ def groups():
         Group("files_home", home.files()),
         Group("files_menus", menus.files()),
         Group("files_rewards", rewards.files()),
+        Group("files_medals", misc.medal_files()),
+        Group("files_avatars", misc.avatar_files()),
     ]
     g += effects.particle_groups()
     g += effects.armature_groups()

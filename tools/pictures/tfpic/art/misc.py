@@ -154,3 +154,97 @@ def battle_countdown(k):
 
 def battle_frames():
     return [battle_countdown(k) for k in range(4)]
+
+
+# ---- medals and player avatars (the data tables name these files) ------------------------------------------------
+MEDAL_COLOURS = ["#ffc53d", "#ff4d7e", "#9b6bff", "#35d07f", "#3a8dff", "#4fdcf0", "#ff9d3d", "#ff7ae6", "#8fd8ff"]
+
+
+def medal(k):
+    """Medal k (1-9): a ribboned disc; the motif steps through star, note, crown, heart, snowflake."""
+    colour = MEDAL_COLOURS[(k - 1) % len(MEDAL_COLOURS)] if k else "#4a5275"
+    motif = ["star", "note", "crown", "heart", "snow", "star", "note", "crown", "heart"][(k - 1) % 9] if k else "lock"
+
+    def draw(c):
+        c.path("M44,8 L64,70 L50,66 L40,80 Z", fill=darken(colour, 0.3))
+        c.path("M96,8 L76,70 L90,66 L100,80 Z", fill=darken(colour, 0.3))
+        c.circle(70, 84, 50, fill=darken(colour, 0.35))
+        c.circle(70, 80, 50, fill=c.linear([(0, lighten(colour, 0.35)), (1, colour)]))
+        c.circle(70, 80, 40, fill="none", stroke="#ffffff", stroke_width=3, opacity=0.6)
+        if motif == "lock":
+            C.lock(c, 70, 82, 40, fill="#8a93b8")
+        elif motif == "note":
+            C.note_glyph(c, 70, 80, 44)
+        elif motif == "crown":
+            C.crown(c, 70, 80, 44, 34, fill="#ffffff", gems=False)
+        elif motif == "heart":
+            c.path(C.heart_path(70, 82, 44), fill="#ffffff")
+        elif motif == "snow":
+            d = ""
+            for i in range(6):
+                a = math.radians(i * 60)
+                d += f"M70,80 L{70 + 22 * math.cos(a):.1f},{80 + 22 * math.sin(a):.1f} "
+            c.path(d, fill="none", stroke="#ffffff", stroke_width=5, stroke_linecap="round")
+        else:
+            C.star(c, 70, 80, 24, fill="#ffffff")
+    name = "img/medal_icon/medal_%d.png" % k if k else "img/medal_icon/medal_disable.png"
+    return Picture(name, 140, 136, draw)
+
+
+def medal_frame(row):
+    colour = [P.FROST, P.VIOLET, P.GOLD][row - 1]
+
+    def draw(c):
+        c.rect(6, 6, 188, 188, 34, fill=c.radial([(0, colour, 0.35), (1, colour, 0.05)]))
+        c.rect(6, 6, 188, 188, 34, fill="none", stroke=colour, stroke_width=4, opacity=0.8)
+    return Picture("img/medal_icon/bg%d.png" % row, 200, 200, draw)
+
+
+def medal_files():
+    def cell(c):
+        c.rect(0, 6, 210, 254, 30, fill="#000000", opacity=0.3)
+        c.rect(0, 0, 210, 254, 30, fill=c.linear([(0, "#2b3566"), (1, P.INK)]))
+    return [medal(k) for k in range(10)] + [medal_frame(r) for r in (1, 2, 3)] + [
+        Picture("img/medal_item_bg.png", 210, 260, cell)]
+
+
+def medal_frames():
+    def splash(c):
+        d = ""
+        for k in range(12):
+            a0, a1 = math.radians(k * 30 - 6), math.radians(k * 30 + 6)
+            d += f"M100,100 L{100 + 100 * math.cos(a0):.1f},{100 + 100 * math.sin(a0):.1f} " \
+                 f"L{100 + 100 * math.cos(a1):.1f},{100 + 100 * math.sin(a1):.1f} Z "
+        c.path(d, fill=c.radial([(0, "#ffffff", 0.8), (1, P.GOLD, 0)]))
+    return [Picture("medal/recieved_splash.png", 200, 200, splash)]
+
+
+AVATAR_COLOURS = ["#3a8dff", "#ff4d7e", "#9b6bff", "#35d07f", "#ffc53d", "#4fdcf0"]
+
+
+def avatar(k):
+    """Opponent avatar k (1-24): a round face of its own colours and hair."""
+    skin = ["#ffd9b8", "#f0c08c", "#c98e5e", "#8d5a3b"][k % 4]
+    bg = AVATAR_COLOURS[k % len(AVATAR_COLOURS)]
+    hair = ["#2a1a10", "#6a3a1a", "#d9a441", "#1a1a2e", "#a33a2a", "#5a5a6a"][(k // 4) % 6]
+
+    def draw(c):
+        c.circle(64, 64, 62, fill=c.linear([(0, lighten(bg, 0.25)), (1, bg)]))
+        c.path("M20,128 Q64,78 108,128 Z", fill=darken(bg, 0.35))
+        c.circle(64, 58, 28, fill=skin)
+        style = k % 3
+        if style == 0:
+            c.path("M36,54 Q40,24 64,24 Q88,24 92,54 Q80,40 64,40 Q48,40 36,54 Z", fill=hair)
+        elif style == 1:
+            c.path("M34,64 Q30,22 64,22 Q98,22 94,64 L88,50 Q64,44 40,50 Z", fill=hair)
+        else:
+            c.ellipse(64, 32, 30, 12, fill=hair)
+        c.circle(54, 60, 3, fill=P.NIGHT)
+        c.circle(74, 60, 3, fill=P.NIGHT)
+        c.path("M56,70 Q64,76 72,70", fill="none", stroke=P.NIGHT, stroke_width=2.5, stroke_linecap="round")
+        c.circle(64, 64, 61, fill="none", stroke="#ffffff", stroke_width=3)
+    return Picture("img/avatar/avatar_%02d.png" % k, 128, 128, draw)
+
+
+def avatar_files():
+    return [avatar(k) for k in range(1, 25)]
