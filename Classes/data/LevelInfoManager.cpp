@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "data/GameData.h"
+#include "data/JsonFields.h"
 #include "data/LevelSongGroupModel.h"
 #include "data/SongRecordManager.h"
 #include "data/SongRecordModel.h"
@@ -18,11 +19,6 @@ namespace {
 LevelInfoManager* s_levels = nullptr;
 const char* const kLevelTable = "data/level_list.json";
 const char* const kXpKey = "xp_sec";
-
-int intMember(const rapidjson::Value& object, const char* name) {
-    auto it = object.FindMember(name);
-    return it != object.MemberEnd() && it->value.IsInt() ? it->value.GetInt() : 0;
-}
 }  // namespace
 
 LevelInfoManager* LevelInfoManager::getInstance() {
@@ -40,10 +36,8 @@ LevelInfoManager::~LevelInfoManager() {
 }
 
 void LevelInfoManager::load() {
-    const std::string text = tf::FileUtils::getInstance()->getStringFromFile(kLevelTable);
     rapidjson::Document doc;
-    doc.Parse(text.c_str(), text.size());
-    if (doc.HasParseError() || !doc.IsArray()) {
+    if (!readJsonTable(kLevelTable, doc) || !doc.IsArray()) {
         TF_LOGW("%s is missing or not a JSON array; player levels are not worked out", kLevelTable);
         return;
     }
@@ -56,11 +50,11 @@ void LevelInfoManager::load() {
         auto* level = new LevelInfoModel();
         level->setLevelIndex(read + 1);
         if (entry.IsObject()) {
-            level->setUpgradeXP(intMember(entry, "upgrade_xp"));
-            level->setMaxRewardedXP(intMember(entry, "max_xp"));
-            level->setStar1RewardXP(intMember(entry, "star1_xp"));
-            level->setStar2RewardXP(intMember(entry, "star2_xp"));
-            level->setStar3RewardXP(intMember(entry, "star3_xp"));
+            level->setUpgradeXP(jsonInt(entry, "upgrade_xp"));
+            level->setMaxRewardedXP(jsonInt(entry, "max_xp"));
+            level->setStar1RewardXP(jsonInt(entry, "star1_xp"));
+            level->setStar2RewardXP(jsonInt(entry, "star2_xp"));
+            level->setStar3RewardXP(jsonInt(entry, "star3_xp"));
             auto perScore = entry.FindMember("score_xp");
             if (perScore != entry.MemberEnd() && perScore->value.IsNumber()) {
                 level->setXPRewardPerScore(static_cast<float>(perScore->value.GetDouble()));

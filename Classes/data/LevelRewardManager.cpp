@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "data/GameData.h"
+#include "data/JsonFields.h"
 #include "data/LevelInfoManager.h"
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
@@ -16,11 +17,6 @@ namespace {
 LevelRewardManager* s_rewards = nullptr;
 const char* const kRewardTable = "data/level_reward_list.json";
 const char* const kOpenedKey = "lv_red";
-
-int intMember(const rapidjson::Value& object, const char* name) {
-    auto it = object.FindMember(name);
-    return it != object.MemberEnd() && it->value.IsInt() ? it->value.GetInt() : 0;
-}
 }  // namespace
 
 LevelRewardManager* LevelRewardManager::getInstance() {
@@ -38,12 +34,9 @@ LevelRewardManager::~LevelRewardManager() {
 }
 
 void LevelRewardManager::load() {
-    auto* files = tf::FileUtils::getInstance();
-    if (files->isFileExist(kRewardTable)) {
-        const std::string text = files->getStringFromFile(kRewardTable);
+    if (tf::FileUtils::getInstance()->isFileExist(kRewardTable)) {
         rapidjson::Document doc;
-        doc.Parse(text.c_str(), text.size());
-        if (doc.HasParseError() || !doc.IsArray()) {
+        if (!readJsonTable(kRewardTable, doc) || !doc.IsArray()) {
             TF_LOGW("%s is not a JSON array; there are no level gifts", kRewardTable);
         } else {
             for (const auto& entry : doc.GetArray()) {
@@ -52,10 +45,10 @@ void LevelRewardManager::load() {
                     continue;
                 }
                 auto* reward = new LevelRewardModel();
-                reward->setID(intMember(entry, "id"));
-                reward->setLevel(intMember(entry, "lv"));
-                reward->setNeedType(static_cast<LEVEL_REWARD_NEED_TYPE>(intMember(entry, "need_type")));
-                reward->setNeedStarNum(intMember(entry, "need_val"));
+                reward->setID(jsonInt(entry, "id"));
+                reward->setLevel(jsonInt(entry, "lv"));
+                reward->setNeedType(static_cast<LEVEL_REWARD_NEED_TYPE>(jsonInt(entry, "need_type")));
+                reward->setNeedStarNum(jsonInt(entry, "need_val"));
                 m_rewards.push_back(reward);
             }
         }

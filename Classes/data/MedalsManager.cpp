@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "data/GameData.h"
+#include "data/JsonFields.h"
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/UserDefault.h"
@@ -18,16 +19,6 @@ namespace {
 const char* const kMedalTable = "data/medal_list.json";
 
 std::string storeKey(int id) { return tf::formatString("%s%d", "medal_", id); }
-
-int intMember(const rapidjson::Value& object, const char* name) {
-    auto it = object.FindMember(name);
-    return it != object.MemberEnd() && it->value.IsInt() ? it->value.GetInt() : 0;
-}
-
-std::string stringMember(const rapidjson::Value& object, const char* name) {
-    auto it = object.FindMember(name);
-    return it != object.MemberEnd() && it->value.IsString() ? it->value.GetString() : std::string();
-}
 }  // namespace
 
 MedalsManager* MedalsManager::getInstance() {
@@ -45,16 +36,9 @@ MedalsManager::~MedalsManager() {
 }
 
 void MedalsManager::init() {
-    auto* files = tf::FileUtils::getInstance();
-    if (!files->isFileExist(kMedalTable)) {
-        TF_LOGW("%s is missing; there are no medals", kMedalTable);
-        return;
-    }
-    const std::string text = files->getStringFromFile(kMedalTable);
     rapidjson::Document doc;
-    doc.Parse(text.c_str(), text.size());
-    if (doc.HasParseError() || !doc.IsObject()) {
-        TF_LOGW("%s is not a JSON object; there are no medals", kMedalTable);
+    if (!readJsonTable(kMedalTable, doc) || !doc.IsObject()) {
+        TF_LOGW("%s is missing or not a JSON object; there are no medals", kMedalTable);
         return;
     }
     auto list = doc.FindMember("medal_list");
@@ -72,20 +56,20 @@ void MedalsManager::init() {
             break;
         }
         auto* medal = new MedalModel();
-        medal->setID(intMember(entry, "id"));
-        medal->setRewardType(static_cast<MEDAL_REWARD_TYPE>(intMember(entry, "reward_type")));
-        medal->setRewardVal(intMember(entry, "reward_val"));
-        medal->setIcon(stringMember(entry, "icon"));
-        medal->setmIconDisabled(stringMember(entry, "icon_disable"));
-        medal->setBackground(stringMember(entry, "bg"));
-        medal->setNameCN(stringMember(entry, "nameCN"));
-        medal->setNameEN(stringMember(entry, "nameEN"));
-        medal->setNameTW(stringMember(entry, "nameTW"));
-        medal->setNamePT(stringMember(entry, "namePT"));
-        medal->setNameAR(stringMember(entry, "nameAR"));
-        medal->setNameES(stringMember(entry, "nameES"));
-        medal->setRewardedDiamond(intMember(entry, "reward_diamond"));
-        medal->setRewardedGold(intMember(entry, "reward_gold"));
+        medal->setID(jsonInt(entry, "id"));
+        medal->setRewardType(static_cast<MEDAL_REWARD_TYPE>(jsonInt(entry, "reward_type")));
+        medal->setRewardVal(jsonInt(entry, "reward_val"));
+        medal->setIcon(jsonString(entry, "icon"));
+        medal->setmIconDisabled(jsonString(entry, "icon_disable"));
+        medal->setBackground(jsonString(entry, "bg"));
+        medal->setNameCN(jsonString(entry, "nameCN"));
+        medal->setNameEN(jsonString(entry, "nameEN"));
+        medal->setNameTW(jsonString(entry, "nameTW"));
+        medal->setNamePT(jsonString(entry, "namePT"));
+        medal->setNameAR(jsonString(entry, "nameAR"));
+        medal->setNameES(jsonString(entry, "nameES"));
+        medal->setRewardedDiamond(jsonInt(entry, "reward_diamond"));
+        medal->setRewardedGold(jsonInt(entry, "reward_gold"));
         const std::string stored =
             tf::UserDefault::getInstance()->getStringForKey(storeKey(medal->getID()), "");
         if (!stored.empty()) {

@@ -4,6 +4,7 @@
 #include <rapidjson/document.h>
 
 #include "data/GameData.h"
+#include "data/JsonFields.h"
 #include "engine/base/Log.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/io/FileUtils.h"
@@ -93,12 +94,8 @@ ThemeManager::~ThemeManager() {
 }
 
 void ThemeManager::init() {
-    auto* files = tf::FileUtils::getInstance();
-    const std::string text =
-        files->isFileExist(kThemeTable) ? files->getStringFromFile(kThemeTable) : std::string();
     rapidjson::Document doc;
-    doc.Parse(text.c_str(), text.size());
-    if (doc.HasParseError() || !doc.IsArray()) {
+    if (!readJsonTable(kThemeTable, doc) || !doc.IsArray()) {
         TF_LOGW("%s is missing or not a JSON array; there are no themes", kThemeTable);
     } else {
         for (const auto& entry : doc.GetArray()) {

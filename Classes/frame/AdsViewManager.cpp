@@ -3,6 +3,7 @@
 
 #include <rapidjson/document.h>
 
+#include "data/JsonFields.h"
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/UserDefault.h"
@@ -42,12 +43,9 @@ AdsViewManager::~AdsViewManager() {
 }
 
 void AdsViewManager::init() {
-    auto* files = tf::FileUtils::getInstance();
-    if (!files->isFileExist(kAdsList)) return;
-    const std::string text = files->getStringFromFile(kAdsList);
+    if (!tf::FileUtils::getInstance()->isFileExist(kAdsList)) return;
     rapidjson::Document doc;
-    doc.Parse(text.c_str(), text.size());
-    if (!doc.HasParseError() && doc.IsArray() && !doc.Empty()) {
+    if (readJsonTable(kAdsList, doc) && doc.IsArray() && !doc.Empty()) {
         for (rapidjson::SizeType i = 0; i < kMaxAds && i < doc.Size(); ++i) {
             const auto& entry = doc[i];
             std::string appId;

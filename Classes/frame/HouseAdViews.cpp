@@ -24,6 +24,19 @@ const char* const kWallFrame = "appwall1/AD_%05d.png";
 const char* const kWallAnimation = "appwallani_%d";
 constexpr int kWallFrames = 106;
 
+// Gives a new view its model, then initialises and autoreleases it; null when either step fails.
+template <typename View>
+View* withModel(View* view, AdsViewModel* model) {
+    if (!view) return nullptr;
+    view->setAdsView(model);
+    if (!view->init()) {
+        delete view;
+        return nullptr;
+    }
+    view->autorelease();
+    return view;
+}
+
 void openStorePage(AdsViewModel* model) {
     if (model) FunctionLibrary::getInstance()->doOpenStoreUrl(model->getAppId());
 }
@@ -39,15 +52,7 @@ tf::EventListenerTouchOneByOne* addTouchBlocker(tf::Node* node) {
 
 // Full-screen promotion.
 InterstitialAdsView* InterstitialAdsView::create(AdsViewModel* model) {
-    auto* view = new (std::nothrow) InterstitialAdsView();
-    if (!view) return nullptr;
-    view->setAdsView(model);
-    if (!view->init()) {
-        delete view;
-        return nullptr;
-    }
-    view->autorelease();
-    return view;
+    return withModel(new (std::nothrow) InterstitialAdsView(), model);
 }
 
 InterstitialAdsView::~InterstitialAdsView() { tf::safeRelease(m_model); }
@@ -104,15 +109,7 @@ void InterstitialAdsView::onOpen(tf::Ref*) {
 
 // Animated banner.
 BannerAdsView* BannerAdsView::create(AdsViewModel* model) {
-    auto* view = new (std::nothrow) BannerAdsView();
-    if (!view) return nullptr;
-    view->setAdsView(model);
-    if (!view->init()) {
-        delete view;
-        return nullptr;
-    }
-    view->autorelease();
-    return view;
+    return withModel(new (std::nothrow) BannerAdsView(), model);
 }
 
 BannerAdsView::~BannerAdsView() { tf::safeRelease(m_model); }
