@@ -70,6 +70,8 @@ class ScrollView : public Node {
     bool isDragging() const { return m_dragging; }
     // The current (or last) touch moved past the drag threshold: it is a drag, not a tap.
     bool isTouchMoved() const { return m_touchMoved; }
+    // The view's rectangle in world space (its axis-aligned bounds when turned).
+    Rect getViewRect() const;
     // Scrolling on by inertia or bouncing back.
     bool isScrolling() const { return m_scrolling || m_animating; }
 
@@ -88,8 +90,6 @@ class ScrollView : public Node {
     virtual void onTouchMoved(Touch* touch, Event* event);
     virtual void onTouchEnded(Touch* touch, Event* event);
     virtual void onTouchCancelled(Touch* touch, Event* event);
-    // The view's rectangle in world space.
-    Rect getViewRect() const;
     void notifyScrolled();
     void relocateContainer(bool animated);
     Vec2 clampOffset(const Vec2& offset) const;
