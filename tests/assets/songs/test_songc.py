@@ -78,7 +78,7 @@ def summary(tile):
 class SequencerTest(unittest.TestCase):
     def test_walkthroughs(self):
         cases = [
-            ("spec example", [("e1[K],d1[K],c1[K],d1[K],(e1&g1)[J],e1[L],e1[L]", "c[J],g[J],c[J],g[I]")], 32,
+            ("chord and long tile", [("e1[K],d1[K],c1[K],d1[K],(e1&g1)[J],e1[L],e1[L]", "c[J],g[J],c[J],g[I]")], 32,
              [("e1[K]", ["c[J]"], ""), ("d1[K]", ["rest16"], ""), ("c1[K]", ["g[J]"], ""),
               ("d1[K]", ["rest16"], ""), ("(e1&g1)[J]", ["c[J]"], ""), ("e1[L]", ["g[I]"], "e1[L]")]),
             ("accompaniment still sounding", [("c1[L],e1[L]", "g[K]")], 16,
