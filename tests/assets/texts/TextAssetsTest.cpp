@@ -59,8 +59,8 @@ const TableCase kTables[] = {
 
 TEST(DataTables, ShippedTablesPassTheirChecks) {
     for (const auto& t : kTables) {
-        rapidjson::Document doc = loadJson(t.file);
-        EXPECT_TRUE(t.check(doc).empty()) << t.file << joined(t.check(doc));
+        const Problems problems = t.check(loadJson(t.file));
+        EXPECT_TRUE(problems.empty()) << t.file << joined(problems);
     }
 }
 
