@@ -337,19 +337,8 @@ BlockRow* BlocksLayer::lowestUnplayedSongRow() const { return getNextBlockForPla
 
 bool BlocksLayer::isFirstSong() const {
     SongModel* song = SongManager::getInstance()->getSong();
-    if (!song) return false;
-    SongRecordManager* records = SongRecordManager::getInstance();
-    SongRecordModel* first = nullptr;
-    for (int i = 0; i < records->getRecordCount(); ++i) {
-        SongRecordModel* record = records->getRecords()[i];
-        if (!record) continue;
-        if (!first) first = record;
-        if (record->getIsTrial()) {
-            first = record;
-            break;
-        }
-    }
-    return first && first->getID() == song->getID();
+    SongRecordModel* first = SongRecordManager::getInstance()->getFirstSong();
+    return song && first && first->getID() == song->getID();
 }
 
 void BlocksLayer::removeRowAt(size_t index) {
