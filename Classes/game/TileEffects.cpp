@@ -4,6 +4,8 @@
 #include <set>
 
 #include "engine/base/Log.h"
+#include "data/ThemeManager.h"
+#include "engine/nodes/ParticleSystem.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "frame/MultiLangLabelTTF.h"
 #include "frame/MySprite.h"
@@ -31,7 +33,20 @@ tf::Node* createStartLabel(float fontSize) {
     return MultiLangLabelTTF::create("start_game", fontSize, tf::Color3B::WHITE);
 }
 
-tf::Node* createPressParticle(bool) { return nullptr; }
+tf::Node* createPressParticle(bool longTile) {
+    ThemeManager* themes = ThemeManager::getInstance();
+    const tf::ValueMap& settings =
+        longTile ? themes->getParticleLongTilePressVM() : themes->getParticleShortTilePressVM();
+    tf::SpriteFrame* frame =
+        longTile ? themes->getParticleLongTilePressFrame() : themes->getParticleShortTilePressFrame();
+    // Set-ups that were never loaded draw nothing.
+    if (settings.empty() || !frame) return nullptr;
+    tf::ParticleSystem* particles = tf::ParticleSystem::create(settings, frame);
+    if (!particles) return nullptr;
+    particles->setName("press_particle");
+    particles->setPositionType(tf::ParticleSystem::PositionType::Grouped);
+    return particles;
+}
 
 tf::Node* createGuideArmature() { return nullptr; }
 

@@ -13,8 +13,8 @@ namespace TileEffects {
 tf::Sprite* createPicture(const std::string& name);
 // The localised "start_game" label, white, at the given size.
 tf::Node* createStartLabel(float fontSize);
-// The skin's press particles for a short or a long tile, named "press_particle"; null while the game has
-// no particle system to draw them.
+// The skin's press particles for a short or a long tile, named "press_particle", their particles kept
+// with the tile; null when the skin's set-up was not loaded.
 tf::Node* createPressParticle(bool longTile);
 // The "dianjiguang" armature looping "Animation1"; null while the game has no armature player.
 tf::Node* createGuideArmature();

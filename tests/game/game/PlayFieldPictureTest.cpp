@@ -38,6 +38,7 @@ class FieldPicture : public tftest::PlayField {
         for (const char* atlas :
              {"img/block.plist", "img/block1.plist", "img/game.plist", "img/game_2.plist"})
             tf::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(atlas);
+        ThemeManager::getInstance()->loadParticles();
     }
     void TearDown() override {
         if (!m_renderer) return;
@@ -90,6 +91,8 @@ TEST_F(FieldPicture, TilesLookLikeTilesMidRun) {
                    player.held()->getPressedTop()->getPositionY() > 200.0f;
         },
         60 * 120));
+    // The held tile's top sparkles.
+    EXPECT_NE(player.held()->getPressedTop()->getChildByName("press_particle"), nullptr);
     tf::Image image;
     ASSERT_TRUE(m_renderer->readPixels(image));
     const char* out = std::getenv("TF_SCREENSHOT_DIR");
