@@ -12,6 +12,7 @@
 #include "engine/io/FileUtils.h"
 #include "engine/io/UserDefault.h"
 #include "engine/nodes/LayerColor.h"
+#include "engine/nodes/ParticleSystem.h"
 #include "engine/nodes/Scene.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/DeviceLanguage.h"
@@ -279,6 +280,17 @@ bool isChinese() {
     tf::Application* app = tf::Application::getInstance();
     const int language = app ? app->getCurrentLanguage() : tf::DeviceLanguage::get();
     return language == tf::DeviceLanguage::kChinese || language == tf::DeviceLanguage::kTraditionalChinese;
+}
+
+tf::ParticleSystem* add_particle(const std::string& file, tf::Node* parent, const tf::Vec2& position,
+                                 float scale) {
+    if (!parent) return nullptr;
+    tf::ParticleSystem* particle = tf::ParticleSystemQuad::create(file);
+    if (!particle) return nullptr;
+    particle->setPosition(position);
+    particle->setScale(scale);
+    parent->addChild(particle, 10000);
+    return particle;
 }
 
 void qor_DoFlash(int step, const std::function<void()>& callback) {

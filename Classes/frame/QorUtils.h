@@ -17,6 +17,7 @@
 namespace tf {
 class Animate;
 class Node;
+class ParticleSystem;
 }  // namespace tf
 
 // Sprites and pictures.
@@ -79,6 +80,10 @@ bool isChinese();
 // A white layer over the running scene that loses step opacity a frame, then runs the callback. A step of
 // 0 or less finishes at once.
 void qor_DoFlash(int step, const std::function<void()>& callback = nullptr);
+// The effect of a particle file at position and scale, over the parent's other children; null without a
+// parent or when the file is not a particle effect.
+tf::ParticleSystem* add_particle(const std::string& file, tf::Node* parent, const tf::Vec2& position,
+                                 float scale);
 // Saves a picture of the node as PNG in the writable directory (local date and time as the name when name
 // is empty), keeps only the latest such picture, then runs the callback; with album, copies it to the photo
 // album and, with tip, tells the player how that went.

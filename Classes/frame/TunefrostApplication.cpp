@@ -7,6 +7,8 @@
 #include "engine/core/NotificationCenter.h"
 #include "engine/io/FileUtils.h"
 #include "engine/platform/GLView.h"
+#include "data/GameData.h"
+#include "data/ThemeManager.h"
 #include "frame/CStrinCfg.h"
 #include "frame/DataDecode.h"
 #include "frame/GameConfig.h"
@@ -49,6 +51,9 @@ void TunefrostApplication::initGLContextAttrs() {
 
 bool TunefrostApplication::applicationDidFinishLaunching() {
     qor_InstallDataDecode();
+    // The press particles' pictures are scrambled, so they load once the decode hook is in place.
+    GameData::getInstance()->loadTilePressParticle();
+    ThemeManager::getInstance()->loadParticles();
 
     tf::Director* director = tf::Director::getInstance();
     if (!director->getOpenGLView()) {

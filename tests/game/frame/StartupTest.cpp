@@ -4,9 +4,15 @@
 #include <cstring>
 #include <vector>
 
+#include "data/GameData.h"
+#include "data/ThemeManager.h"
 #include "engine/core/Director.h"
 #include "engine/io/FileUtils.h"
+#include "engine/io/UserDefault.h"
 #include "engine/platform/GLView.h"
+#include "engine/render/Image.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/render/TextureCache.h"
 #include "engine/testing/TestHarness.h"
 #include "frame/DataDecode.h"
 #include "frame/GameConfig.h"
@@ -100,7 +106,15 @@ TEST(DataDecode, PlistFormEndsTheTextWhereTheTrailerBegan) {
 
 class StartHook : public ::testing::Test {
   protected:
+    void SetUp() override {
+        tf::UserDefault::setBackend(tf::UserDefault::Backend::Memory);
+        tf::UserDefault::destroyInstance();
+    }
     void TearDown() override {
+        ThemeManager::destroyInstance();
+        GameData::destroyInstance();
+        tf::TextureCache::destroyInstance();
+        tf::UserDefault::destroyInstance();
         tf::Application::setInstance(nullptr);
         TunefrostApplication::setFirstSceneFactory(nullptr);
         tf::FileUtils::getInstance()->setDataDecodeFun(nullptr);
@@ -137,6 +151,35 @@ TEST_F(StartHook, InstallsTheHookAdaptsTheScreenAndRunsTheFirstScene) {
     // Capitals and other extensions are left alone.
     EXPECT_EQ(files->getDataFromFile("img/A.PNG"), scrambled);
     EXPECT_EQ(files->getDataFromFile("data/a.json"), scrambled);
+}
+
+TEST_F(StartHook, LoadsThePressParticlesOnceThePicturesCanBeDecoded) {
+    tftest::TempAssets assets;
+    const std::string plist =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+        "<key>format</key><string>tunefrost-particle-1</string>"
+        "<key>maxParticles</key><integer>9</integer></dict></plist>";
+    assets.write("particle/tiles_press.plist", plist);
+    tf::Image picture(6, 4);
+    ASSERT_TRUE(picture.saveToPNG(assets.root() + "/particle/plain.png"));
+    std::vector<unsigned char> png = tf::FileUtils::getInstance()->getDataFromFile("particle/plain.png");
+    std::vector<unsigned char> scrambled =
+        scramble(std::string(png.begin(), png.end()), static_cast<int>(TF_DATA_CRYPTO_KEY));
+    assets.write("particle/tiles_press.png", std::string(scrambled.begin(), scrambled.end()));
+
+    tf::TestHarness harness;
+    TunefrostApplication* app = createTunefrostApplication();
+    ASSERT_TRUE(app->applicationDidFinishLaunching());
+
+    GameData* data = GameData::getInstance();
+    ASSERT_NE(data->getParticleTilePressFrame(), nullptr);
+    EXPECT_EQ(data->getParticleTilePressFrame()->getRect().size, tf::Size(6, 4));
+    EXPECT_EQ(data->getParticleTilePressVM()["maxParticles"].asInt(), 9);
+    // The default theme presses long tiles with the same particle.
+    ThemeManager* themes = ThemeManager::getInstance();
+    ASSERT_NE(themes->getParticleLongTilePressFrame(), nullptr);
+    EXPECT_EQ(themes->getParticleLongTilePressFrame()->getRect().size, tf::Size(6, 4));
+    EXPECT_EQ(themes->getParticleLongTilePressVM()["maxParticles"].asInt(), 9);
 }
 
 TEST_F(StartHook, BackgroundAndForegroundStopAndStartTheLoopAndPost) {

@@ -2,6 +2,7 @@
 // volumes, the flash; the progress bar; the localised label and sprite.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/actions/Animate.h"
@@ -9,6 +10,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/io/UserDefault.h"
 #include "engine/nodes/LayerColor.h"
+#include "engine/nodes/ParticleSystem.h"
 #include "engine/nodes/Scene.h"
 #include "engine/testing/TestHarness.h"
 #include "frame/CStrinCfg.h"
@@ -338,6 +340,46 @@ TEST_F(LocalisedNodes, LabelsAndPicturesFollowALanguageChange) {
     tftest::addFrame("banner.png", 50, 10);  // the new language's atlas
     MultiLanguageManager::getInstance()->changeLanguage(0);
     EXPECT_EQ(cached->getContentSize(), tf::Size(50, 10));
+}
+
+TEST_F(Utils, ParticleBurstSitsOverTheParentAndLeavesItAfterItsLastParticle) {
+    tftest::TempAssets assets;
+    assets.write("particle/pop.plist",
+                 "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+                 "<key>format</key><string>tunefrost-particle-1</string>"
+                 "<key>maxParticles</key><integer>20</integer>"
+                 "<key>duration</key><real>0.1</real>"
+                 "<key>emissionRate</key><real>200</real>"
+                 "<key>life</key><real>0.3</real>"
+                 "<key>speed</key><real>50</real>"
+                 "<key>startSize</key><real>8</real>"
+                 "<key>autoRemove</key><true/>"
+                 "</dict></plist>");
+    EXPECT_EQ(add_particle("particle/pop.plist", nullptr, Vec2(1, 2), 1.0f), nullptr);
+    EXPECT_EQ(add_particle("particle/none.plist", m_scene, Vec2(1, 2), 1.0f), nullptr);
+    EXPECT_TRUE(m_scene->getChildren().empty());
+
+    m_scene->addChild(tf::Node::create(), 50);
+    tf::RefPtr<tf::ParticleSystem> burst = add_particle("particle/pop.plist", m_scene, Vec2(120, 340), 1.5f);
+    ASSERT_TRUE(burst);
+    EXPECT_EQ(burst->getParent(), m_scene);
+    EXPECT_EQ(burst->getLocalZOrder(), 10000);
+    EXPECT_EQ(burst->getPosition(), Vec2(120, 340));
+    EXPECT_FLOAT_EQ(burst->getScale(), 1.5f);
+
+    // Frame by frame: in the tree while emitting or showing a particle, gone on the frame the last one dies.
+    int frames = 0, mostParticles = 0, lastCount = 0;
+    while (burst->getParent() && frames < 120) {
+        lastCount = burst->getParticleCount();
+        m_harness.step();
+        ++frames;
+        mostParticles = std::max(mostParticles, burst->getParticleCount());
+        ASSERT_EQ(burst->getParent() == nullptr, burst->isFinished()) << "frame " << frames;
+    }
+    EXPECT_EQ(burst->getParent(), nullptr);
+    EXPECT_GT(mostParticles, 0);
+    EXPECT_GT(lastCount, 0);
+    EXPECT_GE(frames * tf::TestHarness::kFrame, 0.1f + 0.3f - tf::TestHarness::kFrame);
 }
 
 }  // namespace
