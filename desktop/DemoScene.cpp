@@ -1,4 +1,4 @@
-// DemoScene: a background, four columns of falling tiles and a pulsing bar.
+// DemoScene: a background, four columns of falling tiles, a pulsing bar, the drawing nodes and the effects.
 #include "desktop/DemoScene.h"
 
 #include "engine/actions/ActionEase.h"
@@ -8,6 +8,7 @@
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListener.h"
 #include "engine/jni/JniHelper.h"
+#include "desktop/EffectsShowcase.h"
 #include "desktop/NodeShowcase.h"
 #include "engine/nodes/LayerColor.h"
 
@@ -48,7 +49,13 @@ bool DemoScene::init() {
         Sequence::create(EaseSineOut::create(ScaleTo::create(0.25f, 1.1f)), ScaleTo::create(0.25f, 1.0f),
                          FadeTo::create(0.5f, 160), FadeTo::create(0.5f, 255), nullptr)));
 
-    addChild(NodeShowcase::create(), 3, "showcase");
+    // The drawing nodes at seven tenths in the top-left corner; the effects take the right edge and the
+    // bottom strip.
+    NodeShowcase* showcase = NodeShowcase::create();
+    showcase->setAnchorPoint(Vec2(0, 1));
+    showcase->setScale(0.7f);
+    addChild(showcase, 3, "showcase");
+    addChild(EffectsShowcase::create(), 4, "effects");
 
     // The Java side's note player decodes its samples in the background, as at the game's start.
     JniHelper::callStaticVoidMethod(kNotePlayer, "startPreload2", "()V");

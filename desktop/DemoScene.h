@@ -1,5 +1,6 @@
 // The engine's demo scene: coloured layers, four falling tiles and a pulsing bar, driven by actions and
-// a timer; a tap plays a note. The desktop program shows it until the game's own scenes run.
+// a timer, the drawing nodes, and a scrolling list, particle bursts and armatures; a tap plays a note. The
+// desktop program shows it until the game's own scenes run.
 #pragma once
 
 #include "engine/nodes/Scene.h"

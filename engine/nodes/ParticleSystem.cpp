@@ -90,30 +90,34 @@ ParticleSystem::Config ParticleSystem::parseConfig(const ValueMap& dict, const s
     // Without a rate the emitter keeps its pool full: one particle per life time per slot.
     if (!readNumber(dict, "emissionRate", c.emissionRate, source) || c.emissionRate <= 0.0f)
         c.emissionRate = c.life > 0.0f ? c.maxParticles / c.life : 0.0f;
-    readNumber(dict, "angle", c.angle, source);
-    readNumber(dict, "angleVar", c.angleVar, source);
-    readNumber(dict, "speed", c.speed, source);
-    readNumber(dict, "speedVar", c.speedVar, source);
-    readNumber(dict, "gravityX", c.gravity.x, source);
-    readNumber(dict, "gravityY", c.gravity.y, source);
-    readNumber(dict, "radialAccel", c.radialAccel, source);
-    readNumber(dict, "radialAccelVar", c.radialAccelVar, source);
-    readNumber(dict, "tangentialAccel", c.tangentialAccel, source);
-    readNumber(dict, "tangentialAccelVar", c.tangentialAccelVar, source);
-    readNumber(dict, "posVarX", c.posVar.x, source);
-    readNumber(dict, "posVarY", c.posVar.y, source);
-    readNumber(dict, "startSize", c.startSize, source);
-    readNumber(dict, "startSizeVar", c.startSizeVar, source);
-    readNumber(dict, "endSize", c.endSize, source);
-    readNumber(dict, "endSizeVar", c.endSizeVar, source);
-    readNumber(dict, "startSpin", c.startSpin, source);
-    readNumber(dict, "startSpinVar", c.startSpinVar, source);
-    readNumber(dict, "endSpin", c.endSpin, source);
-    readNumber(dict, "endSpinVar", c.endSpinVar, source);
-    readColor(dict, "startColor", c.startColor, source);
-    readColor(dict, "startColorVar", c.startColorVar, source);
-    readColor(dict, "endColor", c.endColor, source);
-    readColor(dict, "endColorVar", c.endColorVar, source);
+    const std::pair<const char*, float*> numbers[] = {
+        {"angle", &c.angle},
+        {"angleVar", &c.angleVar},
+        {"speed", &c.speed},
+        {"speedVar", &c.speedVar},
+        {"gravityX", &c.gravity.x},
+        {"gravityY", &c.gravity.y},
+        {"radialAccel", &c.radialAccel},
+        {"radialAccelVar", &c.radialAccelVar},
+        {"tangentialAccel", &c.tangentialAccel},
+        {"tangentialAccelVar", &c.tangentialAccelVar},
+        {"posVarX", &c.posVar.x},
+        {"posVarY", &c.posVar.y},
+        {"startSize", &c.startSize},
+        {"startSizeVar", &c.startSizeVar},
+        {"endSize", &c.endSize},
+        {"endSizeVar", &c.endSizeVar},
+        {"startSpin", &c.startSpin},
+        {"startSpinVar", &c.startSpinVar},
+        {"endSpin", &c.endSpin},
+        {"endSpinVar", &c.endSpinVar},
+    };
+    for (const auto& [key, slot] : numbers) readNumber(dict, key, *slot, source);
+    const std::pair<const char*, Color4F*> colors[] = {{"startColor", &c.startColor},
+                                                       {"startColorVar", &c.startColorVar},
+                                                       {"endColor", &c.endColor},
+                                                       {"endColorVar", &c.endColorVar}};
+    for (const auto& [key, slot] : colors) readColor(dict, key, *slot, source);
 
     std::string blend = readString(dict, "blend", source);
     if (blend == "additive")

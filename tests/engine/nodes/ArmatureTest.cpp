@@ -13,6 +13,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/testing/TestHarness.h"
 #include "support/LogCapture.h"
+#include "support/QuadProbe.h"
 #include "support/TempAssets.h"
 
 namespace {
@@ -164,15 +165,7 @@ TEST_F(ArmatureTest, BonesSitInTheirParentsSpaceAndDrawByZ) {
     // A bone with a missing parent hangs from the root.
     EXPECT_TRUE(a->getBonePositionInArmature("orphan").equals(Vec2(5, 6)));
 
-    struct Probe : NullRenderer {
-        std::vector<Vec2> centres;
-        std::vector<BlendMode> blends;
-        void drawQuad(Texture2D* t, const Vertex q[4], BlendMode b) override {
-            centres.push_back((q[0].pos + q[3].pos) * 0.5f);
-            blends.push_back(b);
-            NullRenderer::drawQuad(t, q, b);
-        }
-    } probe;
+    tftest::QuadProbe probe;
     a->setAnchorPoint(Vec2::ZERO);
     a->visit(&probe, AffineTransform::IDENTITY, true);
     // z 0 in file order (body, glow), then the arm; the orphan has no picture.

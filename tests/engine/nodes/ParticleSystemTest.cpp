@@ -11,6 +11,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/testing/TestHarness.h"
 #include "support/LogCapture.h"
+#include "support/QuadProbe.h"
 #include "support/TempAssets.h"
 
 namespace {
@@ -18,16 +19,7 @@ namespace {
 using namespace tf;
 using tf::testing_support::LogCapture;
 
-// Records the centre of every quad drawn.
-struct QuadProbe : NullRenderer {
-    std::vector<Vec2> centres;
-    std::vector<BlendMode> blends;
-    void drawQuad(Texture2D* texture, const Vertex quad[4], BlendMode blend) override {
-        centres.push_back((quad[0].pos + quad[3].pos) * 0.5f);
-        blends.push_back(blend);
-        NullRenderer::drawQuad(texture, quad, blend);
-    }
-};
+using tftest::QuadProbe;
 
 ValueMap burst(float duration, float life, float lifeVar) {
     ValueMap d;
@@ -41,6 +33,16 @@ ValueMap burst(float duration, float life, float lifeVar) {
     d["startSize"] = Value(10.0f);
     d["autoRemove"] = Value(true);
     return d;
+}
+
+// One particle at a time, born on the first frame, living long.
+ParticleSystem::Config oneParticle() {
+    ParticleSystem::Config c;
+    c.maxParticles = 1;
+    c.emissionRate = 1000.0f;
+    c.life = 10.0f;
+    c.startSize = 4.0f;
+    return c;
 }
 
 SpriteFrame* whiteFrame() {
@@ -167,11 +169,7 @@ TEST_P(ParticlePositions, ParticlesFollowTheEmitterOnlyWhenGrouped) {
     TestHarness h;
     Scene* scene = Scene::create();
     h.runScene(scene);
-    ParticleSystem::Config c;
-    c.maxParticles = 1;
-    c.emissionRate = 1000.0f;
-    c.life = 10.0f;
-    c.startSize = 4.0f;
+    ParticleSystem::Config c = oneParticle();
     c.positionType = GetParam().type;
     Node* holder = Node::create();
     scene->addChild(holder);
@@ -199,9 +197,7 @@ TEST(ParticleSystem, ParticlesMoveShrinkAndFadeOverTheirLives) {
     TestHarness h;
     Scene* scene = Scene::create();
     h.runScene(scene);
-    ParticleSystem::Config c;
-    c.maxParticles = 1;
-    c.emissionRate = 1000.0f;
+    ParticleSystem::Config c = oneParticle();
     c.life = 1.0f;
     c.speed = 60.0f;
     c.angle = 90.0f;  // straight up
@@ -212,13 +208,14 @@ TEST(ParticleSystem, ParticlesMoveShrinkAndFadeOverTheirLives) {
     ParticleSystem* p = ParticleSystem::createWithConfig(c, whiteFrame());
     p->setPosition(200, 200);
     scene->addChild(p);
-    h.step();  // born
-    h.stepSeconds(0.5f);
+    h.step(30);  // half its life
     QuadProbe probe;
     scene->visit(&probe, AffineTransform::IDENTITY, true);
     ASSERT_EQ(probe.centres.size(), 1u);
     EXPECT_NEAR(probe.centres[0].x, 200.0f, 0.01f);
-    EXPECT_NEAR(probe.centres[0].y, 200.0f + 60.0f * 0.5f, 2.0f);
+    EXPECT_NEAR(probe.centres[0].y, 200.0f + 60.0f * 0.5f, 1.0f);
+    EXPECT_NEAR(probe.widths[0], 10.0f, 0.5f);
+    EXPECT_NEAR(probe.alphas[0], 128, 4);
     EXPECT_EQ(probe.blends[0], BlendMode::Additive);
 }
 
