@@ -49,7 +49,8 @@ class SongRecordManager : public tf::Ref {
     bool hasAnySongUnlocked() const;
     bool hasSongUnlockNotPlayed() const;
 
-    // Song picks and the end of a game.
+    // The start of every game of a song (nothing while one is playing) and its end; the song picks.
+    void startGamePlay(int songId, bool fromFirstSong);
     void finishGamePlay(int tiles, int score);
     SongRecordModel* getNextSong(int songId, bool forward) const;
     SongRecordModel* getFirstSong() const;

@@ -1,0 +1,41 @@
+// The single entry of every game of a song: the record becomes current, the notes load and the playing
+// scene replaces the running one.
+#include "data/SongManager.h"
+#include "data/SongModel.h"
+#include "data/SongRecordManager.h"
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "game/GameScene.h"
+
+void SongRecordManager::startGamePlay(int songId, bool fromFirstSong) {
+    if (m_isGamePlaying) return;
+    if (!m_CurPlaySong || m_CurPlaySong->getID() != songId) m_consecutiveFails = 0;
+    SongRecordModel* record = getRecord(songId);
+    m_CurPlaySong = record;
+    if (!record) {
+        TF_LOGW("SongRecordManager: no song %d to start", songId);
+        return;
+    }
+    SongManager* songs = SongManager::getInstance();
+    songs->loadSong(songId);
+    SongModel* song = songs->getSongByID(songId);
+    if (!song || song->getChapters().empty() || songs->getCurSongID() != songId) {
+        // A song without notes cannot be played: the calling screen stays.
+        TF_LOGE("SongRecordManager: song %d did not load; not started", songId);
+        return;
+    }
+    saveIsPlayStarted(songId, false);
+    m_isGamePlaying = true;
+
+    // The song-2 scenery scene is not built: every song plays in the plain scene.
+    GameScene* scene = new (std::nothrow) GameScene();
+    if (!scene || !scene->init()) {
+        delete scene;
+        m_isGamePlaying = false;
+        TF_LOGE("SongRecordManager: the playing scene for song %d could not be built", songId);
+        return;
+    }
+    scene->autorelease();
+    scene->setIsFromFirstSong(fromFirstSong);
+    tf::Director::getInstance()->replaceScene(scene);
+}

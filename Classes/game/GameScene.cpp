@@ -1,0 +1,644 @@
+// The playing scene's set-up, head-up display, play-field callbacks, pause and the first song's tutorial.
+#include "game/GameScene.h"
+
+#include "data/GameData.h"
+#include "data/SongManager.h"
+#include "data/SongModel.h"
+#include "data/SongRecordManager.h"
+#include "data/ThemeManager.h"
+#include "data/ToturialManager.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/io/FileUtils.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/Scale9Sprite.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
+#include "frame/CStrinCfg.h"
+#include "frame/GameConfig.h"
+#include "frame/MultiLanguageManager.h"
+#include "frame/QorUtils.h"
+#include "game/TemporaryScenes.h"
+#include "myad/DeviceManager.h"
+#include "myad/FirebaseAnalyticsService.h"
+#include "myad/FullAdsHandler.h"
+#include "myad/ThinkingAnalyticsLibrary.h"
+#include "myad/VideoAdsHandler.h"
+
+namespace {
+
+constexpr int kBackgroundCount = 12;
+constexpr int kEffectZ = 101;
+constexpr int kGuideZ = 101;
+constexpr const char* kLoadingPicture = "img/song_loading.jpg";
+constexpr const char* kSplashLogo = "splash_logo.png";
+constexpr const char* kPauseNotice = "show_pause_layer";
+
+const char* const kParticleFiles[5][2] = {
+    {"particle/game/lizibeijing_0.plist", "particle/game/game_bg_0.png"},
+    {"particle/game/lizibeijing_1.plist", "particle/game/game_bg_1.png"},
+    {"particle/game/lizibeijing_2.plist", "particle/game/game_bg_2.png"},
+    {"particle/game/lizibeijing_3.plist", "particle/game/game_bg_3.png"},
+    {"particle/home_bg_heart.plist", "particle/home_bg_heart.png"},
+};
+
+std::string backgroundPath(int index) { return "img/game_bg_" + std::to_string(index) + ".jpg"; }
+
+bool lowMemory() { return DeviceManager::getInstance()->isLowMemoryDevice(); }
+
+tf::Size winSize() { return tf::Director::getInstance()->getWinSize(); }
+
+SongModel* loadedSong() {
+    SongManager* songs = SongManager::getInstance();
+    return songs->getSongByID(songs->getCurSongID());
+}
+
+void pulse(tf::Node* node, float scale) {
+    if (!node) return;
+    node->stopAllActions();
+    node->setScale(1.0f);
+    node->runAction(tf::Sequence::create(tf::ScaleTo::create(0.1f, scale), tf::ScaleTo::create(0.1f, 1.0f)));
+}
+
+std::string enterValues(SongRecordModel* record) {
+    SongRecordManager* records = SongRecordManager::getInstance();
+    return record->getSongName() + ";" + records->getFromType() + ";" + records->getFormScene();
+}
+
+}  // namespace
+
+int hex_char_value(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return 0;
+}
+
+tf::Color3B createColor3B_hexStr(const std::string& hex) {
+    if (hex.size() != 6) return tf::Color3B::BLACK;
+    auto byte = [&hex](size_t at) {
+        return static_cast<uint8_t>(hex_char_value(hex[at]) * 16 + hex_char_value(hex[at + 1]));
+    };
+    return tf::Color3B(byte(0), byte(2), byte(4));
+}
+
+GameScene::GameScene() {
+    tf::NotificationCenter::getInstance()->addObserver(this, &GameScene::onPauseNotice, kPauseNotice);
+}
+
+GameScene::~GameScene() { tf::NotificationCenter::getInstance()->removeObserver(this, kPauseNotice); }
+
+void GameScene::onEnter() {
+    GameData::getInstance()->setBannterAdsVisible(false);
+    CSceneEx::onEnter();
+    initBgLoading();
+    if (m_loadingStarted) return;
+    m_loadingStarted = true;
+    tf::RefPtr<GameScene> self(this);
+    tf::Director::getInstance()->getTextureCache()->addImageAsync(kSplashLogo, [self](tf::Texture2D*) {
+        if (self->isRunning() && !self->m_viewBuilt) self->onBackgroundLoaded();
+    });
+}
+
+void GameScene::onBackgroundLoaded() {
+    preloadRecourses();
+    initView();
+    m_viewBuilt = true;
+    if (m_loadingCover) {
+        m_loadingCover->runAction(tf::Sequence::create(tf::FadeOut::create(0.3f), tf::RemoveSelf::create()));
+        m_loadingCover = nullptr;
+    }
+}
+
+void GameScene::onExit() {
+    unscheduleAllCallbacks();
+    FullAdsHandler::getInstance()->cleanFullCallbacks();
+    VideoAdsHandler::getInstance()->cleanVideoCallbacks();
+    releaseResources();
+    CSceneEx::onExit();
+}
+
+void GameScene::initBgLoading() {
+    if (m_loadingCover || m_viewBuilt) return;
+    m_loadingCover = tf::Sprite::create(kLoadingPicture);
+    if (!m_loadingCover) return;
+    m_loadingCover->setPosition(winSize().width / 2, winSize().height / 2);
+    addChild(m_loadingCover, 10);
+}
+
+void GameScene::preloadRecourses() {
+    tf::TextureCache* textures = tf::Director::getInstance()->getTextureCache();
+    if (!lowMemory()) {
+        for (int i = 0; i < kBackgroundCount; ++i) textures->addImage(backgroundPath(i));
+    }
+    tf::FileUtils* files = tf::FileUtils::getInstance();
+    for (int i = 0; i < 5; ++i) {
+        if (m_particleFrames[i]) continue;
+        m_particleDicts[i] = files->getValueMapFromFile(files->fullPathForFilename(kParticleFiles[i][0]));
+        tf::Texture2D* texture = textures->addImage(kParticleFiles[i][1]);
+        if (!texture) continue;
+        m_particleFrames[i] = tf::SpriteFrame::createWithTexture(
+            texture, tf::Rect(0, 0, texture->getContentSize().width, texture->getContentSize().height));
+        if (m_particleFrames[i]) m_particleFrames[i]->retain();
+    }
+}
+
+void GameScene::releaseResources() {
+    tf::TextureCache* textures = tf::Director::getInstance()->getTextureCache();
+    textures->removeTextureForKey(kSplashLogo);
+    if (!lowMemory()) {
+        for (int i = 0; i < kBackgroundCount; ++i) textures->removeTextureForKey(backgroundPath(i));
+    }
+    for (tf::SpriteFrame*& frame : m_particleFrames) {
+        if (frame) frame->release();
+        frame = nullptr;
+    }
+}
+
+tf::Sprite* GameScene::makeCounter(const std::string& icon, float y, tf::LabelAtlas*& label) {
+    tf::Sprite* counter = tf::Sprite::createWithSpriteFrameName("game/bonus_icon_bg.png");
+    if (!counter) return nullptr;
+    counter->setAnchorPoint(tf::Vec2(1.0f, 0.5f));
+    counter->setPosition(winSize().width - 10, y);
+    addChild(counter, 1);
+    if (tf::Sprite* picture = tf::Sprite::createWithSpriteFrameName(icon)) {
+        picture->setPosition(0, picture->getContentSize().height / 2);
+        counter->addChild(picture);
+    }
+    label = tf::LabelAtlas::create("0", "img/info_number.png", 23, 55, '.');
+    if (label) {
+        label->setAnchorPoint(tf::Vec2(0.5f, 0.5f));
+        label->setPosition(counter->getContentSize().width / 2, counter->getContentSize().height / 2);
+        counter->addChild(label);
+    }
+    counter->setVisible(false);
+    return counter;
+}
+
+void GameScene::initView() {
+    const tf::Size win = winSize();
+    m_blocksLayer = BlocksLayer::create(win.width, win.height, 4, 4);
+    if (m_blocksLayer) {
+        m_blocksLayer->setScoredCallback([this](BlocksLayer* f, int total) { onScoreIncreasing(f, total); });
+        m_blocksLayer->setGameOverCallback([this](BlocksLayer* f) { onGameOver(f); });
+        m_blocksLayer->setGameStartCallback([this](BlocksLayer* f) { onGameStart(f); });
+        m_blocksLayer->setGameChangeCallback(
+            [this](BlocksLayer* f, EGAME_MODE m) { onGameModeChanged(f, m); });
+        m_blocksLayer->setRewardTileCallback([this](BLOCK_TYPE kind, const tf::Vec2& at) {
+            kind == BLOCK_TYPE_GOLD ? pokeGold(at) : pokeDiamond(at);
+        });
+        addChild(m_blocksLayer, 1);
+    }
+
+    m_scoreLabel = tf::LabelAtlas::create("0", "img/number/game_score.png", 48, 75, '0');
+    const tf::Vec2 scoreAt(0.5f * win.width, 0.938f * win.height);
+    if (m_scoreLabel) {
+        m_scoreLabel->setColor(tf::Color3B::WHITE);
+        m_scoreLabel->setAnchorPoint(tf::Vec2(0.5f, 0.5f));
+        m_scoreLabel->setPosition(scoreAt);
+        addChild(m_scoreLabel, 1);
+    }
+
+    m_goldCounter = makeCounter("game/bonus_icon_gold.png", scoreAt.y + 30, m_goldCountLabel);
+    m_diamondCounter = makeCounter("game/bonus_icon_diamond.png", scoreAt.y - 30, m_diamondCountLabel);
+
+    if (getIsFromFirstSong()) {
+        m_skipBtn = MySprite::createEmpty(
+            tf::Size(200, 60),
+            [this](tf::Ref*) {
+                m_skipped = true;
+                if (m_blocksLayer) m_blocksLayer->skipToOver();
+            },
+            CLICK_EFFECT_SCALE);
+        if (m_skipBtn) {
+            m_skipBtn->setIsOnlyOnceClick(true);
+            m_skipBtn->setPosition(120, scoreAt.y);
+            addChild(m_skipBtn, 1);
+            const float half = m_skipBtn->getContentSize().height / 2;
+            MultiLangLabelTTF* label =
+                MultiLangLabelTTF::create("newuser_skip", 50, tf::Color3B(255, 252, 137));
+            float right = 5;
+            if (label) {
+                label->setAnchorPoint(tf::Vec2(0.0f, 0.5f));
+                label->setPosition(5, half);
+                m_skipBtn->addChild(label);
+                right = 5 + label->getContentSize().width;
+            }
+            if (tf::Sprite* arrow = qor_CreateSprite("img/first_song/xs_skip.png")) {
+                arrow->setPosition(right + arrow->getContentSize().width / 2 + 5, half);
+                m_skipBtn->addChild(arrow);
+            }
+            m_skipBtn->setVisible(false);
+        }
+    } else {
+        m_backBtn = MySprite::createWithSpriteFrameName(
+            "back.png", [this](tf::Ref*) { onkeyBack(); }, CLICK_EFFECT_SCALE);
+        if (m_backBtn) {
+            m_backBtn->setIsOnlyOnceClick(true);
+            m_backBtn->setTouchAreaSizeScale(2.0f);
+            m_backBtn->setPosition(70, scoreAt.y);
+            addChild(m_backBtn, 1);
+        }
+    }
+
+    initSpecialView();
+
+    SongRecordManager* records = SongRecordManager::getInstance();
+    // The run is booked against the song actually played, whoever started it.
+    if (SongModel* song = loadedSong()) {
+        SongRecordModel* played = records->getRecord(song->getID());
+        if (played && played != records->getCurPlaySong()) records->setCurPlaySong(played);
+    }
+    if (SongRecordModel* record = records->getCurPlaySong()) {
+        ThinkingAnalyticsLibrary::getInstance()->trackEventByNameAndList(
+            "start_enter", "song_name;song_enter_type;song_enter_placement", enterValues(record));
+        GameData* data = GameData::getInstance();
+        if (!data->getIsPlayLevelGame() && (record->getUnlockType() == SONG_UNLOCK_LEVEL ||
+                                            record->getUnlockType() == SONG_UNLOCK_LEVEL_REWARD)) {
+            data->setIsPlayLevelGame(true);
+        }
+    }
+}
+
+tf::Sprite* GameScene::makeBackground(int step) const {
+    tf::Sprite* bg = tf::Sprite::create(backgroundPath(ThemeManager::getInstance()->getThemeBgIndex(step)));
+    if (!bg) return nullptr;
+    bg->setScale(GameConfig::getInstance()->getBgScale());
+    bg->setPosition(winSize().width / 2, winSize().height / 2);
+    return bg;
+}
+
+void GameScene::initSpecialView() {
+    const tf::Size win = winSize();
+    m_background = makeBackground(0);
+    m_backgroundStep = 0;
+    if (m_background) addChild(m_background, -1);
+
+    float cardHeight = GameData::getInstance()->getBlockUnitHeight();
+    if (cardHeight <= 0 && m_blocksLayer) cardHeight = m_blocksLayer->getUnitHeight();
+    m_songCard = tf::Sprite::create();
+    m_songCard->setContentSize(tf::Size(win.width, cardHeight));
+    m_songCard->setAnchorPoint(tf::Vec2(0, 0));
+    m_songCard->setPosition(0, 0);
+    addChild(m_songCard, 1);
+    const tf::Size card = m_songCard->getContentSize();
+    if (tf::Scale9Sprite* panel =
+            tf::Scale9Sprite::createWithSpriteFrameName("song_info/bg.png", tf::Rect(100, 100, 100, 60))) {
+        panel->setContentSize(card);
+        panel->setPosition(card.width / 2, card.height / 2);
+        m_songCard->addChild(panel, -1);
+    }
+    SongRecordModel* record = SongRecordManager::getInstance()->getCurPlaySong();
+    if (!record) {
+        if (SongModel* song = loadedSong())
+            record = SongRecordManager::getInstance()->getRecord(song->getID());
+    }
+    const int best = record ? record->getBestScore() : 0;
+    if (getIsFromFirstSong() && lowMemory()) {
+        if (tf::Sprite* icon = tf::Sprite::createWithSpriteFrameName("song_info/song_icon.png")) {
+            icon->setPosition(0.064f * card.width, 0.7625f * card.height);
+            m_songCard->addChild(icon);
+        }
+        if (record) {
+            if (tf::Label* title = tf::Label::createWithTTF(
+                    record->getTitle(), MultiLanguageManager::getInstance()->getLanguageFont(), 50)) {
+                title->setColor(tf::Color3B(90, 146, 255));
+                title->setAnchorPoint(tf::Vec2(0.0f, 0.5f));
+                title->setPosition(0.131f * card.width, 0.7625f * card.height);
+                m_songCard->addChild(title);
+            }
+        }
+        if (tf::Sprite* icon = tf::Sprite::createWithSpriteFrameName("song_info/record_icon.png")) {
+            icon->setPosition(0.064f * card.width, 0.5f * card.height);
+            m_songCard->addChild(icon);
+        }
+        if (tf::Label* score = tf::Label::createWithTTF(std::to_string(best), "fonts/arial.ttf", 52)) {
+            score->setColor(tf::Color3B(244, 78, 160));
+            score->setAnchorPoint(tf::Vec2(0.0f, 0.5f));
+            score->setPosition(0.131f * card.width, 0.5f * card.height);
+            m_songCard->addChild(score);
+        }
+    } else {
+        if (tf::Sprite* prompt = qor_CreateSprite("skin/game_0.png")) {
+            prompt->setAnchorPoint(tf::Vec2(0.0f, 0.5f));
+            prompt->setPosition(0.05f * card.width, 0.7625f * card.height);
+            m_songCard->addChild(prompt);
+            if (MultiLangLabelTTF* label =
+                    MultiLangLabelTTF::create("to_choose_skin", 46, createColor3B_hexStr("953f78"))) {
+                label->setAnchorPoint(tf::Vec2(0.0f, 0.5f));
+                label->setPosition(prompt->getContentSize().width, prompt->getContentSize().height / 2);
+                prompt->addChild(label);
+            }
+        }
+        if (tf::Sprite* bestPicture = qor_CreateSprite("skin/game_01.png")) {
+            bestPicture->setPosition(0.75f * win.width + 30, 0.938f * win.height);
+            m_songCard->addChild(bestPicture);
+            const tf::Size p = bestPicture->getContentSize();
+            const int charWidth = static_cast<int>(p.width / 10);
+            if (charWidth > 0) {
+                if (tf::LabelAtlas* bestLabel =
+                        tf::LabelAtlas::create(std::to_string(best), "skin/game_fraction02.png", charWidth,
+                                               static_cast<int>(p.height), '0')) {
+                    bestLabel->setAnchorPoint(tf::Vec2(0, 0));
+                    bestLabel->setPosition(p.width + charWidth / 2.0f, 0);
+                    bestPicture->addChild(bestLabel);
+                }
+            }
+        }
+        // The in-game skin picker joins the card here once it exists.
+    }
+
+    if (m_backBtn) m_backBtn->setVisible(false);
+    if (m_blocksLayer) m_blocksLayer->setVisible(false);
+    scheduleOnce(&GameScene::onDelayBlockEnable, 0.2f);
+}
+
+void GameScene::onDelayBlockEnable(float) {
+    if (m_backBtn) m_backBtn->setVisible(true);
+    if (m_blocksLayer) m_blocksLayer->setVisible(true);
+}
+
+void GameScene::onThemeSelect(THEME_TYPE theme) {
+    ThemeManager::getInstance()->setCurrentThemeType(theme, true);
+    if (!m_background) return;
+    const std::string path = backgroundPath(ThemeManager::getInstance()->getThemeBgIndex(0));
+    tf::Texture2D* texture = tf::Director::getInstance()->getTextureCache()->addImage(path);
+    if (!texture) return;
+    const tf::Size size = m_background->getContentSize();
+    if (tf::SpriteFrame* frame =
+            tf::SpriteFrame::createWithTexture(texture, tf::Rect(0, 0, size.width, size.height))) {
+        m_background->setSpriteFrame(frame);
+    }
+}
+
+void GameScene::onGameStart(BlocksLayer* field) {
+    if (m_songCard) {
+        m_songCard->runAction(tf::Sequence::create(tf::FadeOut::create(0.1f), tf::RemoveSelf::create()));
+        m_songCard = nullptr;
+    }
+    if (m_backBtn) m_backBtn->setVisible(false);
+    if (m_skipBtn) m_skipBtn->setVisible(true);
+    if (field) field->setGameStartCallback([](BlocksLayer*) {});
+    onSpecialGameStart();
+
+    SongRecordModel* record = SongRecordManager::getInstance()->getCurPlaySong();
+    if (!record) return;
+    const std::string name = record->getSongName();
+    if (!name.empty())
+        FirebaseAnalyticsService::getInstance()->trackEvent2("SONG_GAME_START", "SONG_NAME", name);
+    ThinkingAnalyticsLibrary* thinking = ThinkingAnalyticsLibrary::getInstance();
+    thinking->trackEventByNameAndList("start_tap", "song_name;song_enter_type;song_enter_placement",
+                                      enterValues(record));
+    GameData* data = GameData::getInstance();
+    data->SyncPlayIndexCount(record->getID());
+    const std::string fromType = SongRecordManager::getInstance()->getFromType();
+    switch (data->GetPlayIndexCount()) {
+        case 1:
+            thinking->trackEventByNameAndList("newuser_firstsong", "song_name", name);
+            break;
+        case 2:
+            thinking->trackEventByNameAndList("newuser_secondsong", "song_name;song_enter_type",
+                                              name + ";" + fromType);
+            break;
+        case 3:
+            thinking->trackEventByNameAndList("newuser_thirdsong", "song_name;song_enter_type",
+                                              name + ";" + fromType);
+            break;
+        default:
+            break;
+    }
+}
+
+void GameScene::onScoreIncreasing(tf::Ref*, int score) {
+    m_score = score;
+    m_tiles = m_blocksLayer ? m_blocksLayer->getCurPlayedBlockCount() : 0;
+    if (m_scoreLabel) {
+        m_scoreLabel->setString(std::to_string(score));
+        pulse(m_scoreLabel, 1.3f);
+    }
+    SongModel* song = loadedSong();
+    if (!song) return;
+    int star = 0;
+    for (int k = 1; k <= 6; ++k) {
+        if (m_tiles == song->getScoreNeedForStar(k)) star = k;
+    }
+    if (star == 0) return;
+    setCurStarNum(star);
+    showCrowns(star);
+    changeThemeBg(star <= 2 ? star : star + 1);
+}
+
+void GameScene::showCrowns(int step) {
+    if (m_scoreLabel) {
+        m_scoreLabel->stopAllActions();
+        m_scoreLabel->setScale(1.0f);
+        m_scoreLabel->runAction(tf::Sequence::create(tf::FadeOut::create(0.01f), tf::DelayTime::create(2.5f),
+                                                     tf::FadeIn::create(0.01f)));
+    }
+    // The crown particles join the background here once the engine draws particle systems; their
+    // dictionaries and frames are already cached by preloadRecourses.
+    switch (step) {
+        case 1:
+            showPerformanceEffect("perfect", "good");
+            break;
+        case 2:
+            showPerformanceEffect("perfect", "great");
+            break;
+        case 3:
+            showPerformanceEffect("very good", "Amaizing");
+            break;
+        case 4:
+            showPerformanceEffect("perfect", "Excellent");
+            break;
+        case 5:
+            showPerformanceEffect("perfect", "Crazy");
+            break;
+        case 6:
+            showPerformanceEffect("very good", "Unbelievable");
+            break;
+        default:
+            break;
+    }
+}
+
+void GameScene::showPerformanceEffect(const std::string& armature, const std::string& movement) {
+    if (lowMemory()) return;
+    // The armature itself is drawn once the engine plays armatures; the request is kept for the HUD's
+    // readers.
+    m_lastEffect = armature + "/" + movement;
+    ++m_effectCount;
+}
+
+void GameScene::changeThemeBg(int step) {
+    if (lowMemory()) return;
+    ThemeModel* theme = ThemeManager::getInstance()->getTheme();
+    if (!theme || theme->getBgCount() < 2 || step >= theme->getBgCount()) return;
+    tf::Sprite* next = makeBackground(step);
+    if (!next) return;
+    addChild(next, -(step + 1));
+    if (m_background) {
+        m_background->runAction(tf::Sequence::create(tf::FadeOut::create(1.0f), tf::RemoveSelf::create()));
+    }
+    m_background = next;
+    m_backgroundStep = step;
+}
+
+void GameScene::onGameModeChanged(tf::Ref*, EGAME_MODE mode) {
+    if (mode == GAME_MODE_BONUS) {
+        if (m_goldCounter) m_goldCounter->setVisible(true);
+        if (m_diamondCounter) m_diamondCounter->setVisible(true);
+        SongManager::getInstance()->playEffect("audio/bouns_time.mp3");
+        changeThemeBg(3);
+        scheduleOnce(&GameScene::onDelayGameModeChangeTipsShow, 0.5f);
+    } else if (mode == GAME_MODE_ENDLESS) {
+        if (m_goldCounter) m_goldCounter->setVisible(false);
+        if (m_diamondCounter) m_diamondCounter->setVisible(false);
+        scheduleOnce(&GameScene::onDelayGameModeChangeTipsShow, 0.5f);
+        changeThemeBg(4);
+    }
+}
+
+void GameScene::onDelayGameModeChangeTipsShow(float) {
+    if (!m_blocksLayer) return;
+    if (m_blocksLayer->getGameMode() == GAME_MODE_BONUS) showPerformanceEffect("very good", "Bonus Time");
+    if (m_blocksLayer->getGameMode() == GAME_MODE_ENDLESS) showPerformanceEffect("very good", "Endless Mode");
+}
+
+void GameScene::flyToCounter(const std::string& picture, const tf::Vec2& position, tf::Sprite* counter,
+                             const std::function<void()>& done) {
+    tf::Sprite* icon = qor_CreateSprite(picture);
+    if (!icon || !counter) {
+        if (done) done();
+        return;
+    }
+    icon->setPosition(m_blocksLayer ? m_blocksLayer->convertToWorldSpace(position) : position);
+    addChild(icon, 1);
+    const tf::Vec2 target(counter->getPositionX() - counter->getContentSize().width, counter->getPositionY());
+    tf::RefPtr<GameScene> self(this);
+    icon->runAction(tf::Sequence::create(tf::MoveTo::create(1.0f, target), tf::FadeOut::create(0.3f),
+                                         tf::CallFunc::create([done] {
+                                             if (done) done();
+                                         }),
+                                         tf::RemoveSelf::create()));
+    icon->runAction(tf::ScaleTo::create(1.0f, 0.3f));
+}
+
+void GameScene::pokeGold(const tf::Vec2& position) {
+    ++m_goldPicked;
+    flyToCounter("block_gold_icon.png", position, m_goldCounter, [this] { afterGoldPoked(); });
+}
+
+void GameScene::afterGoldPoked() {
+    if (!m_goldCountLabel) return;
+    m_goldCountLabel->setString(std::to_string(m_goldPicked));
+    pulse(m_goldCountLabel, 1.1f);
+}
+
+void GameScene::pokeDiamond(const tf::Vec2& position) {
+    ++m_diamondsPicked;
+    flyToCounter("block_diamond_icon.png", position, m_diamondCounter, [this] { afterDiamondPoked(); });
+}
+
+void GameScene::afterDiamondPoked() {
+    if (!m_diamondCountLabel) return;
+    m_diamondCountLabel->setString(std::to_string(m_diamondsPicked));
+    pulse(m_diamondCountLabel, 1.1f);
+}
+
+void GameScene::onkeyBack() {
+    SongManager::getInstance()->playClickEffect();
+    SongRecordManager::getInstance()->finishGamePlay(0, 0);
+    if (m_blocksLayer && m_blocksLayer->getIsStarted() && !m_blocksLayer->getIsPaused()) {
+        m_blocksLayer->pauseGame();
+        return;
+    }
+    if (tf::Scene* home = TemporaryHomeScene::create()) tf::Director::getInstance()->replaceScene(home);
+}
+
+void GameScene::onPauseNotice(tf::Ref*) {
+    if (m_gameOverFlag || !m_blocksLayer) return;
+    // A pause needs a row to resume from; without one the run goes on when the game comes back.
+    if (m_blocksLayer->getIsStarted() && !m_blocksLayer->getIsPaused() && m_blocksLayer->canPause()) {
+        m_blocksLayer->pauseGame();
+    }
+}
+
+void GameScene::showGuideBanner(const std::string& key) {
+    const tf::Size win = winSize();
+    if (!m_guideTitle) {
+        m_guideTitle = qor_CreateSprite("img/guide/title.png");
+        if (m_guideTitle) {
+            m_guideTitle->setAnchorPoint(tf::Vec2(0.5f, 0.0f));
+            m_guideTitle->setPosition(win.width / 2, 0);
+            if (m_guideTitle->getContentSize().width > 0)
+                m_guideTitle->setScaleX(win.width / m_guideTitle->getContentSize().width);
+            addChild(m_guideTitle, kGuideZ);
+        }
+    }
+    if (!m_guideLabel) {
+        m_guideLabel = MultiLangLabelTTF::create(key, 50, tf::Color3B::WHITE);
+        if (m_guideLabel) {
+            const float bannerHeight = m_guideTitle ? m_guideTitle->getContentSize().height : 0.0f;
+            m_guideLabel->setPosition(win.width / 2, bannerHeight / 2);
+            m_guideLabel->setName("guide_title");
+            addChild(m_guideLabel, kGuideZ);
+        }
+    }
+}
+
+void GameScene::startTutorial() {
+    if (!m_blocksLayer) return;
+    m_blocksLayer->setUserGuideFinishCallback([this](BlocksLayer* f) { onUserGuideFinished(f); });
+    m_blocksLayer->startUserGuideMode(BLOCK_TYPE_GUIDE_SHORT);
+    showGuideBanner("tutorial_short_tile_tips");
+    if (m_scoreLabel) m_scoreLabel->setVisible(false);
+}
+
+void GameScene::onUserGuideFinished(BlocksLayer* field) {
+    const BLOCK_TYPE kind = field ? field->getCurUserGuideBlockType() : BLOCK_TYPE_GUIDE_SHORT;
+    if (kind == BLOCK_TYPE_GUIDE_SHORT) {
+        ToturialManager::getInstance()->setToturial(0, true);
+        if (m_guideLabel) m_guideLabel->setString(getLocalString("tutorial_long_tile_tips"));
+        showPerformanceEffect("perfect", "perfect");
+        scheduleOnce(&GameScene::afterUserGuideFinished, 0.5f);
+    } else if (kind == BLOCK_TYPE_GUIDE_LONG) {
+        ToturialManager::getInstance()->setToturial(1, true);
+        if (m_guideLabel) {
+            m_guideLabel->setString(getLocalString("tutorial_short_tile_done"));
+            m_guideLabel->runAction(tf::Sequence::create(
+                tf::Spawn::create(tf::FadeIn::create(0.3f), tf::ScaleTo::create(0.3f, 1.0f)),
+                tf::DelayTime::create(0.03f),
+                tf::Spawn::create(tf::FadeOut::create(0.5f), tf::ScaleTo::create(0.5f, 1.4f)),
+                tf::RemoveSelf::create()));
+            m_guideLabel = nullptr;
+        }
+        scheduleOnce(&GameScene::afterUserGuideFinished, 1.0f);
+        if (m_score == 1) showPerformanceEffect("perfect", "good");
+        if (m_score >= 2) showPerformanceEffect("perfect", "perfect");
+    }
+}
+
+void GameScene::afterUserGuideFinished(float) {
+    m_score = 0;
+    m_tiles = 0;
+    if (!m_blocksLayer) return;
+    if (m_blocksLayer->getCurUserGuideBlockType() == BLOCK_TYPE_GUIDE_SHORT) {
+        m_blocksLayer->startUserGuideMode(BLOCK_TYPE_GUIDE_LONG);
+        return;
+    }
+    if (m_guideTitle) {
+        m_guideTitle->runAction(tf::Sequence::create(tf::FadeOut::create(0.1f), tf::RemoveSelf::create()));
+        m_guideTitle = nullptr;
+    }
+    if (m_scoreLabel) {
+        m_scoreLabel->setString("0");
+        m_scoreLabel->setVisible(true);
+    }
+    SongManager::getInstance()->reset();
+    m_blocksLayer->reset();
+    m_blocksLayer->setGameMode(GAME_MODE_NORMAL);
+    m_blocksLayer->startAfterGuideMode();
+}
