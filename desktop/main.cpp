@@ -20,6 +20,9 @@
 #include "engine/platform/Random.h"
 #include "engine/render/NullRenderer.h"
 #include "frame/TunefrostApplication.h"
+#include "data/SongRecordManager.h"
+#include "data/SoundNotePlayer.h"
+#include "engine/render/SpriteFrameCache.h"
 
 namespace {
 
@@ -34,6 +37,7 @@ const char* kUsage =
     "  --lang CODE        device language, e.g. en, zh_CN, ja\n"
     "  --seed N           seed of the random source\n"
     "  --host FILE        settings of the host stand-ins\n"
+    "  --play ID          after start-up, play the song with that id\n"
     "  --help             this text\n";
 
 struct Options {
@@ -48,6 +52,7 @@ struct Options {
     bool haveSeed = false;
     unsigned long seed = 0;
     std::string hostFile;
+    int playSong = 0;
 };
 
 bool parseSize(const char* text, int& w, int& h) {
@@ -59,6 +64,23 @@ bool parseSize(const char* text, int& w, int& h) {
     w = a;
     h = b;
     return true;
+}
+
+// The picture atlases of the game's scenes. The loading scene will load them; until it exists a song
+// started from the command line needs them here.
+const char* const kGameAtlases[] = {"img/block.plist",      "img/block1.plist", "img/fadeblock.plist",
+                                    "img/first_song.plist", "img/game.plist",   "img/game_2.plist",
+                                    "img/gameover.plist",   "img/home.plist",   "img/home_2.plist",
+                                    "img/home_3.plist"};
+
+// --play: the atlases and the note samples, then the song through the game's own entry.
+bool startSongAtLaunch(int songId) {
+    for (const char* atlas : kGameAtlases)
+        tf::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(atlas);
+    SoundNotePlayer::getInstance()->startPreloadingNotes();
+    SongRecordManager* records = SongRecordManager::getInstance();
+    records->startGamePlay(songId, false);
+    return records->getIsGamePlaying();
 }
 
 // False (with a message) on a bad command line; `exitNow` for --help.
@@ -117,6 +139,15 @@ bool parseOptions(int argc, char** argv, Options& o, bool& exitNow) {
                 return false;
             }
             o.haveSeed = true;
+        } else if (a == "--play") {
+            if (!value(v)) return false;
+            char* end = nullptr;
+            long id = std::strtol(v, &end, 10);
+            if (!end || *end != '\0' || id <= 0 || id > 1000000) {
+                std::fprintf(stderr, "tunefrost: --play wants a song id, not '%s'\n", v);
+                return false;
+            }
+            o.playSong = static_cast<int>(id);
         } else if (a == "--host") {
             if (!value(v)) return false;
             o.hostFile = v;
@@ -191,6 +222,10 @@ int main(int argc, char** argv) {
         host.stop();
         tf::Application::setInstance(nullptr);
         return 1;
+    }
+
+    if (options.playSong > 0 && !startSongAtLaunch(options.playSong)) {
+        TF_LOGE("Tunefrost: song %d could not be started", options.playSong);
     }
 
     const double interval =

@@ -337,11 +337,13 @@ void GameScene::initSpecialView() {
             bestPicture->setPosition(0.75f * win.width + 30, 0.938f * win.height);
             m_songCard->addChild(bestPicture);
             const tf::Size p = bestPicture->getContentSize();
-            const int charWidth = static_cast<int>(p.width / 10);
+            tf::Texture2D* digits =
+                tf::Director::getInstance()->getTextureCache()->addImage("skin/game_fraction02.png");
+            const int charWidth = digits ? static_cast<int>(digits->getContentSize().width / 10) : 0;
             if (charWidth > 0) {
                 if (tf::LabelAtlas* bestLabel =
                         tf::LabelAtlas::create(std::to_string(best), "skin/game_fraction02.png", charWidth,
-                                               static_cast<int>(p.height), '0')) {
+                                               static_cast<int>(digits->getContentSize().height), '0')) {
                     bestLabel->setAnchorPoint(tf::Vec2(0, 0));
                     bestLabel->setPosition(p.width + charWidth / 2.0f, 0);
                     bestPicture->addChild(bestLabel);
