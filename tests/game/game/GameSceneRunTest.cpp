@@ -1,0 +1,150 @@
+// A song played in its scene from the start tile to the result: the booking of gold, diamonds, experience
+// and the record, the hand-off record, the endless second run, back, skip and pause.
+#include "ScenePlayFixture.h"
+
+namespace {
+
+using tftest::AutoPlayer;
+using tftest::kSongId;
+using tftest::ScenePlay;
+
+class GameSceneRun : public ScenePlay {};
+
+TEST_F(GameSceneRun, AFirstCompletionPlaysTheBonusRoundAndBooksTheRun) {
+    // An earlier song was played, so this run earns experience.
+    GameData::getInstance()->SyncPlayIndexCount(tftest::kTrialId);
+    GameScene* scene = startSong();
+    ASSERT_NE(scene, nullptr);
+    BlocksLayer* field = scene->getBlocksLayer();
+    ASSERT_NE(field, nullptr);
+    ASSERT_NE(scene->getSongCard(), nullptr);
+    EXPECT_TRUE(scene->getBackBtn()->isVisible());
+    EXPECT_EQ(scene->getSkipBtn(), nullptr);
+    const int goldBefore = GameData::getInstance()->getGoldNum();
+    const int diamondsBefore = GameData::getInstance()->getDiamondNum();
+
+    AutoPlayer player(*m_harness, field);
+    std::vector<int> starsSeen;
+    ASSERT_TRUE(playUntil(player, [&] {
+        if (starsSeen.empty() || starsSeen.back() != scene->getCurStarNum())
+            starsSeen.push_back(scene->getCurStarNum());
+        return field->getGameMode() == GAME_MODE_BONUS;
+    }));
+    EXPECT_EQ(starsSeen, (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_EQ(scene->getScore(), 12);
+    EXPECT_EQ(scene->getTiles(), 12);
+    EXPECT_EQ(m_harness->textOf(scene->getScoreLabel()), "12");
+    EXPECT_FALSE(scene->getBackBtn()->isVisible());
+    EXPECT_EQ(scene->getSongCard(), nullptr);
+    EXPECT_TRUE(scene->getGoldCounter()->isVisible());
+    EXPECT_TRUE(scene->getDiamondCounter()->isVisible());
+
+    ASSERT_TRUE(playUntil(
+        player, [&] { return onResult(); }, 60 * 30));
+    const int picked = scene->getDiamondsPicked();
+    EXPECT_GT(scene->getGoldPicked() + picked, 0);
+
+    GameOverDataManager* run = GameOverDataManager::getInstance();
+    SongRecordModel* record = SongRecordManager::getInstance()->getRecord(kSongId);
+    EXPECT_EQ(run->getRecord(), record);
+    EXPECT_EQ(run->getScore(), 12);
+    EXPECT_EQ(run->getTiles(), 12);
+    EXPECT_EQ(run->getCrownNum(), 3);
+    EXPECT_EQ(run->getRewardGold(), 15);
+    EXPECT_EQ(run->getRewardDiamond(), picked);
+    EXPECT_GT(run->getRewardEXP(), 0);
+    EXPECT_TRUE(run->getIsNewRecord());
+    EXPECT_FALSE(run->getIsFromFirstSong());
+    // Gold tiles are counted on screen only; the picked diamonds are credited.
+    EXPECT_EQ(GameData::getInstance()->getGoldNum(), goldBefore + 15);
+    EXPECT_EQ(GameData::getInstance()->getDiamondNum(), diamondsBefore + picked);
+    EXPECT_EQ(record->getBestScore(), 12);
+    EXPECT_EQ(record->getBestTiles(), 12);
+    EXPECT_EQ(GameData::getInstance()->getBestTiles(), 12);
+    EXPECT_EQ(GameData::getInstance()->getTotalTiles(), 12);
+    EXPECT_FALSE(SongRecordManager::getInstance()->getIsGamePlaying());
+    EXPECT_NE(tf::UserDefault::getInstance()->getStringForKey("song_record_7"), "");
+}
+
+TEST_F(GameSceneRun, TheVeryFirstSongEarnsNoExperienceButItsGold) {
+    GameScene* scene = startSong();
+    ASSERT_NE(scene, nullptr);
+    AutoPlayer player(*m_harness, scene->getBlocksLayer());
+    playThenMiss(scene, player, 5);
+    ASSERT_TRUE(waitUntil([&] { return reliveDialog() != nullptr || onResult(); }));
+    // Score 5 is below the least score for an offer.
+    EXPECT_EQ(reliveDialog(), nullptr);
+    ASSERT_TRUE(waitUntil([&] { return onResult(); }));
+    GameOverDataManager* run = GameOverDataManager::getInstance();
+    EXPECT_EQ(run->getCrownNum(), 1);
+    EXPECT_EQ(run->getRewardGold(), 5);
+    EXPECT_EQ(run->getRewardEXP(), 0);
+    EXPECT_FALSE(run->getIsLevelUp());
+    EXPECT_EQ(GameData::getInstance()->getGoldNum(), 5);
+}
+
+TEST_F(GameSceneRun, ASecondCompletionGoesEndlessAndADeclinedReliveEndsTheRun) {
+    SongRecordManager::getInstance()->saveIsPlayed(kSongId, true);
+    GameScene* scene = startSong();
+    ASSERT_NE(scene, nullptr);
+    BlocksLayer* field = scene->getBlocksLayer();
+    AutoPlayer player(*m_harness, field);
+    ASSERT_TRUE(playUntil(player, [&] { return field->getGameMode() == GAME_MODE_ENDLESS; }));
+    EXPECT_FALSE(scene->getGoldCounter()->isVisible());
+    ASSERT_TRUE(playUntil(player, [&] { return scene->getTiles() >= 19; }));
+    player.playing = false;
+    ASSERT_TRUE(waitUntil([&] { return reliveDialog() != nullptr; }));
+    GameReliveDialog* dialog = reliveDialog();
+    EXPECT_EQ(dialog->getCurScore(), scene->getScore());
+    // Score 19 is below the second-chance score: one tap on decline ends the run.
+    ASSERT_TRUE(m_harness->tapNode(dialog->getReliveCancelBtn()));
+    ASSERT_TRUE(waitUntil([&] { return onResult(); }));
+    EXPECT_EQ(GameOverDataManager::getInstance()->getCrownNum(), 4);
+    EXPECT_EQ(GameOverDataManager::getInstance()->getTiles(), 19);
+}
+
+TEST_F(GameSceneRun, BackBeforeTheFirstTapLeavesHomeAndTheHardwareKeyDoesNothing) {
+    GameScene* scene = startSong();
+    ASSERT_NE(scene, nullptr);
+    m_harness->pressKey(tf::KeyCode::KEY_BACK);
+    frames(2);
+    EXPECT_EQ(m_harness->runningScene(), scene);
+    ASSERT_TRUE(m_harness->tapNode(scene->getBackBtn()));
+    frames(2);
+    EXPECT_NE(dynamic_cast<TemporaryHomeScene*>(m_harness->runningScene()), nullptr);
+    EXPECT_FALSE(SongRecordManager::getInstance()->getIsGamePlaying());
+}
+
+TEST_F(GameSceneRun, PauseNoticePausesAStartedRunOnly) {
+    GameScene* scene = startSong();
+    ASSERT_NE(scene, nullptr);
+    BlocksLayer* field = scene->getBlocksLayer();
+    tf::NotificationCenter::getInstance()->postNotification("show_pause_layer");
+    EXPECT_FALSE(field->getIsPaused());
+    AutoPlayer player(*m_harness, field);
+    ASSERT_TRUE(playUntil(player, [&] { return scene->getTiles() >= 3; }));
+    tf::NotificationCenter::getInstance()->postNotification("show_pause_layer");
+    EXPECT_TRUE(field->getIsPaused());
+    // A labelled tile resumes the run.
+    ASSERT_TRUE(playUntil(player, [&] { return scene->getTiles() >= 5; }));
+    EXPECT_FALSE(field->getIsPaused());
+}
+
+TEST_F(GameSceneRun, TheFirstSongsSkipButtonShowsAtTheFirstTapAndEndsTheRunOnce) {
+    GameScene* scene = startSong(kSongId, true);
+    ASSERT_NE(scene, nullptr);
+    ASSERT_NE(scene->getSkipBtn(), nullptr);
+    EXPECT_EQ(scene->getBackBtn(), nullptr);
+    EXPECT_FALSE(scene->getSkipBtn()->isVisible());
+    AutoPlayer player(*m_harness, scene->getBlocksLayer());
+    ASSERT_TRUE(playUntil(player, [&] { return scene->getTiles() >= 2; }));
+    EXPECT_TRUE(scene->getSkipBtn()->isVisible());
+    ASSERT_TRUE(m_harness->tapNode(scene->getSkipBtn()));
+    frames(3);
+    EXPECT_TRUE(scene->getIsSkipped());
+    ASSERT_TRUE(waitUntil([&] { return onResult(); }));
+    EXPECT_TRUE(GameOverDataManager::getInstance()->getIsFromFirstSong());
+    EXPECT_EQ(GameOverDataManager::getInstance()->getRewardEXP(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,194 @@
+// The playing scene on a headless stage: a tiny catalogue (a trial row and a twelve-tile song) over the
+// shipped pictures and strings, the desktop host's stand-ins for the Java side, a clock that moves with
+// the frames, and the autoplayer driving the real play field through the event dispatcher.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+#include "PlayFieldFixture.h"
+#include "data/LevelInfoManager.h"
+#include "data/ToturialManager.h"
+#include "desktop/host/DesktopHost.h"
+#include "engine/platform/GameThreadQueue.h"
+#include "engine/render/AnimationCache.h"
+#include "engine/render/TextureCache.h"
+#include "frame/DataDecode.h"
+#include "game/GameOverDataManager.h"
+#include "game/GameReliveDialog.h"
+#include "game/GameScene.h"
+#include "game/TemporaryScenes.h"
+#include "myad/AHAEventsManager.h"
+#include "myad/FullAdsHandler.h"
+#include "myad/MobileAdsLibrary.h"
+#include "myad/VideoAdsHandler.h"
+
+namespace tftest {
+
+// Twelve one-row quarter notes at 120 beats a minute: stars at 4, 8 and 12 tiles.
+constexpr const char* kTwelveNotes =
+    "c1[L],d1[L],e1[L],f1[L],g1[L],a1[L],b1[L],c2[L],d2[L],e2[L],f2[L],g2[L]";
+constexpr int kSongId = 7;
+constexpr int kTrialId = 1;
+
+inline std::string initJson(const std::string& costs) {
+    return "{\"gold_for_first_play\":3,\"diamond_for_first_play\":1,\"revive_downtime_sec\":5,"
+           "\"revive_max_times\":3,\"revive_score_least\":10,\"revive_twice_score_least\":30,"
+           "\"revive_diamond_cost\":" +
+           costs + "}\n";
+}
+
+class ScenePlay : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        tf::UserDefault::setBackend(tf::UserDefault::Backend::Memory);
+        tf::UserDefault::destroyInstance();
+        tf::GameThreadQueue::getInstance()->clear();
+        m_previousClock = tf::Clock::setInstance(&m_clock);
+        m_previousRandom = tf::Random::setInstance(&m_random);
+        tf::AudioEngine::getInstance()->start(std::make_unique<tf::NullAudioBackend>());
+        m_hostDir = ::testing::TempDir() + "tf_scene_" + std::to_string(::getpid()) + "_" +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name() + "/";
+        tf::FileUtils::getInstance()->createDirectory(m_hostDir);
+        useCatalogue(initJson("[5,10,20]"));
+    }
+    void TearDown() override {
+        VideoAdsHandler::getInstance()->cleanVideoCallbacks();
+        FullAdsHandler::getInstance()->cleanFullCallbacks();
+        MobileAdsLibrary::getInstance()->cleanRewardedCallbacks();
+        m_harness.reset();
+        m_host.reset();
+        tf::SpriteFrameCache::destroyInstance();
+        tf::AnimationCache::destroyInstance();
+        tf::TextureCache::destroyInstance();
+        resetData();
+        SongManager::destroyInstance();
+        m_assets.reset();
+        tf::FileUtils::getInstance()->setDataDecodeFun(nullptr);
+        tf::NotificationCenter::getInstance()->removeAll();
+        tf::AudioEngine::getInstance()->end();
+        tf::JniHelper::setBackend(nullptr);
+        tf::GameThreadQueue::getInstance()->clear();
+        tf::Random::setInstance(m_previousRandom);
+        tf::Clock::setInstance(m_previousClock);
+        tf::UserDefault::destroyInstance();
+    }
+
+    // The tiny catalogue and these economy constants, with the shipped assets behind them.
+    void useCatalogue(const std::string& init) {
+        m_assets = std::make_unique<TempAssets>();
+        m_assets->write("data/song_list.csv",
+                        "index,id,file,unlock_type,unlock_val,tiles,full_score,bpm,icon,hard,mall,new\n"
+                        "0,1,trial.json,0,0,100,100,120,1,0,0,0\n"
+                        "1,7,tiny.json,0,0,12,12,120,1,0,0,0\n");
+        const std::string song =
+            std::string("{\"chapters\":[{\"bpm\":90,\"baseBeats\":32,\"periods\":[{\"main\":\"") +
+            kTwelveNotes + "\",\"second\":\"\"}]}]}";
+        m_assets->write("song/tiny.json", song);
+        m_assets->write("song/trial.json", song);
+        m_assets->write("data/init.json", init);
+        tf::FileUtils::getInstance()->addSearchPath(TF_ASSETS_DIR);
+        qor_InstallDataDecode();
+        SongManager::destroyInstance();
+        GameInitManager::getInstance()->reload();
+        resetData();
+    }
+    void resetData() {
+        SongRecordManager::destroyInstance();
+        ThemeManager::destroyInstance();
+        GameData::destroyInstance();
+        ToturialManager::destroyInstance();
+        LevelInfoManager::destroyInstance();
+        AHAEventsManager::destroyInstance();
+        SoundNotePlayer::destroyInstance();
+        SoundNotePlayer::getInstance()->setIsNotesPreloaded(true);
+        GameData::getInstance()->setIsVoiceEnable(true);
+    }
+    // The stage, the atlases the scene draws from and the host; settings() may be changed before.
+    void stage() {
+        if (m_harness) return;
+        m_harness = std::make_unique<tf::TestHarness>();
+        for (const char* atlas : {"img/game.plist", "img/game_2.plist", "img/home_3.plist", "img/block.plist",
+                                  "img/block1.plist", "img/first_song.plist"}) {
+            tf::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(atlas);
+        }
+        addFixtureFrame("block_black_long_press_top0.png", 180, 60);
+        m_host = std::make_unique<tf::DesktopHost>(m_settings, m_hostDir);
+        m_host->start();
+        SoundNotePlayer::getInstance()->setIsNotesPreloaded(true);
+        m_harness->runScene(tf::Scene::create());
+    }
+    tf::HostSettings& settings() { return m_host ? m_host->settings() : m_settings; }
+
+    // Starts the song through the game's entry and waits for the view and the play field.
+    GameScene* startSong(int id = kSongId, bool fromFirstSong = false) {
+        stage();
+        SongRecordManager::getInstance()->startGamePlay(id, fromFirstSong);
+        GameScene* scene = nullptr;
+        frames(1);
+        for (int i = 0; i < 120 && !(scene && scene->getIsViewBuilt()); ++i) {
+            scene = dynamic_cast<GameScene*>(m_harness->runningScene());
+            frames(1);
+        }
+        if (!scene || !scene->getIsViewBuilt()) return nullptr;
+        frames(15);  // the field shows 0.2 s after the view
+        return scene;
+    }
+    // One frame as the program runs it: the host's timelines, then the game's frame.
+    void frames(int n) {
+        for (int k = 0; k < n; ++k) {
+            m_host->update(tf::TestHarness::kFrame);
+            m_harness->step();
+        }
+    }
+    void seconds(float s) { frames(static_cast<int>(s * 60.0f + 0.5f)); }
+    // Autoplays (host included) until pred holds or the limit passes.
+    template <typename Pred>
+    bool playUntil(AutoPlayer& player, Pred pred, int limitFrames = 60 * 60) {
+        for (int i = 0; i < limitFrames; ++i) {
+            if (pred()) return true;
+            m_host->update(tf::TestHarness::kFrame);
+            player.frame();
+        }
+        return pred();
+    }
+    // Frames (host included) until pred holds.
+    template <typename Pred>
+    bool waitUntil(Pred pred, int limitFrames = 60 * 20) {
+        for (int i = 0; i < limitFrames; ++i) {
+            if (pred()) return true;
+            frames(1);
+        }
+        return pred();
+    }
+    GameReliveDialog* reliveDialog() const { return m_harness->findByType<GameReliveDialog>(); }
+    bool onResult() const {
+        return dynamic_cast<TemporaryResultScene*>(m_harness->runningScene()) != nullptr;
+    }
+    // Plays from the start tile until the field fails after count tiles (no relive taken yet).
+    void playThenMiss(GameScene* scene, AutoPlayer& player, int tiles) {
+        ASSERT_TRUE(playUntil(player, [&] { return scene->getTiles() >= tiles; }));
+        player.playing = false;
+    }
+    int alerts(const std::string& text) {
+        int n = 0;
+        for (const auto& c : m_host->functions().calls())
+            if (c.method == "alert" && !c.args.empty() && c.args[0] == text) ++n;
+        return n;
+    }
+
+    FrameClock m_clock;
+    tf::Clock* m_previousClock = nullptr;
+    tf::ScriptedRandom m_random{7};
+    tf::Random* m_previousRandom = nullptr;
+    std::unique_ptr<TempAssets> m_assets;
+    std::string m_hostDir;
+    tf::HostSettings m_settings;
+    std::unique_ptr<tf::DesktopHost> m_host;
+    std::unique_ptr<tf::TestHarness> m_harness;
+};
+
+}  // namespace tftest
