@@ -297,6 +297,7 @@ void GameReliveDialog::initDoubleReliveView() {
     }
     if (tf::Label* text3 = languageLabel(formatWithScore(getLocalString(prefix + "3"), cur), 45)) {
         text3->setPosition(w / 2, 355);
+        text3->setName("relive_second_tip");
         m_bg->addChild(text3);
     }
     if (m_cancel) m_cancel->setCallbackActiveTimes(0);

@@ -16,6 +16,7 @@
 #include "engine/platform/GameThreadQueue.h"
 #include "engine/render/AnimationCache.h"
 #include "engine/render/TextureCache.h"
+#include "frame/CStrinCfg.h"
 #include "frame/DataDecode.h"
 #include "game/GameOverDataManager.h"
 #include "game/GameReliveDialog.h"
@@ -79,6 +80,7 @@ class ScenePlay : public ::testing::Test {
 
     // The tiny catalogue and these economy constants, with the shipped assets behind them.
     void useCatalogue(const std::string& init) {
+        m_assets.reset();
         m_assets = std::make_unique<TempAssets>();
         m_assets->write("data/song_list.csv",
                         "index,id,file,unlock_type,unlock_val,tiles,full_score,bpm,icon,hard,mall,new\n"
