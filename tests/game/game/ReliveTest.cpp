@@ -56,7 +56,9 @@ TEST_P(ReliveOffer, AFailureOffersTheRightDialogOrBooksTheRun) {
     EXPECT_FALSE(scene->getIsGameOverFlag());
     EXPECT_EQ(dialog->getReliveType(), c.offer);
     EXPECT_EQ(dialog->getDiamondBtn() != nullptr, c.offer == RELIVE_TYPE_VIDEO_OR_DIAMOND);
-    if (c.offer == RELIVE_TYPE_VIDEO_OR_DIAMOND) EXPECT_EQ(dialog->getReliveDiamondCost(), c.cost);
+    if (c.offer == RELIVE_TYPE_VIDEO_OR_DIAMOND) {
+        EXPECT_EQ(dialog->getReliveDiamondCost(), c.cost);
+    }
     EXPECT_EQ(dialog->getCurScore(), c.score);
     EXPECT_EQ(dialog->getLocalZOrder(), 101);
 }

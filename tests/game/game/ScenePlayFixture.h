@@ -32,6 +32,8 @@ namespace tftest {
 // Twelve one-row quarter notes at 120 beats a minute: stars at 4, 8 and 12 tiles.
 constexpr const char* kTwelveNotes =
     "c1[L],d1[L],e1[L],f1[L],g1[L],a1[L],b1[L],c2[L],d2[L],e2[L],f2[L],g2[L]";
+// Short tiles with long ones among them.
+constexpr const char* kLongNotes = "c2[K],c1[JK],d1[K],e1[K],f1[JK],g1[K],a1[K],b1[JK],c2[K],d2[K]";
 constexpr int kSongId = 7;
 constexpr int kTrialId = 1;
 
@@ -85,12 +87,16 @@ class ScenePlay : public ::testing::Test {
         m_assets->write("data/song_list.csv",
                         "index,id,file,unlock_type,unlock_val,tiles,full_score,bpm,icon,hard,mall,new\n"
                         "0,1,trial.json,0,0,100,100,120,1,0,0,0\n"
-                        "1,7,tiny.json,0,0,12,12,120,1,0,0,0\n");
+                        "1,7,tiny.json,0,0,12,12,120,1,0,0,0\n"
+                        "2,8,long.json,0,0,12,20,120,1,0,0,0\n");
         const std::string song =
             std::string("{\"chapters\":[{\"bpm\":90,\"baseBeats\":32,\"periods\":[{\"main\":\"") +
             kTwelveNotes + "\",\"second\":\"\"}]}]}";
         m_assets->write("song/tiny.json", song);
         m_assets->write("song/trial.json", song);
+        m_assets->write("song/long.json",
+                        std::string("{\"chapters\":[{\"bpm\":90,\"baseBeats\":32,\"periods\":[{\"main\":\"") +
+                            kLongNotes + "\",\"second\":\"\"}]}]}");
         m_assets->write("data/init.json", init);
         tf::FileUtils::getInstance()->addSearchPath(TF_ASSETS_DIR);
         qor_InstallDataDecode();
@@ -112,7 +118,8 @@ class ScenePlay : public ::testing::Test {
     // The stage, the atlases the scene draws from and the host; settings() may be changed before.
     void stage() {
         if (m_harness) return;
-        m_harness = std::make_unique<tf::TestHarness>();
+        m_harness = std::make_unique<tf::TestHarness>(tf::Size(720.0f, 1280.0f), m_frameSize);
+        if (m_pictureRenderer) m_harness->director()->setRenderer(m_pictureRenderer);
         for (const char* atlas : {"img/game.plist", "img/game_2.plist", "img/home_3.plist", "img/block.plist",
                                   "img/block1.plist", "img/first_song.plist"}) {
             tf::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(atlas);
@@ -191,6 +198,9 @@ class ScenePlay : public ::testing::Test {
     tf::HostSettings m_settings;
     std::unique_ptr<tf::DesktopHost> m_host;
     std::unique_ptr<tf::TestHarness> m_harness;
+    // A real renderer and its frame size for the picture tests; the null renderer otherwise.
+    tf::Size m_frameSize;
+    tf::Renderer* m_pictureRenderer = nullptr;
 };
 
 }  // namespace tftest
