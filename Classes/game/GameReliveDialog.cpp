@@ -277,10 +277,14 @@ void GameReliveDialog::initDoubleReliveView() {
     const int cur = getCurScore();
     const int best = getRecordScore();
     const bool close = cur < best;
-    const std::string prefix = close ? "dialog_revive_close_record_" : "dialog_revive_higher_record_";
-    tf::Label* text1 = languageLabel(formatWithScore(getLocalString(prefix + "1"), cur), 48);
+    static const char* const kCloseKeys[3] = {"dialog_revive_close_record_1", "dialog_revive_close_record_2",
+                                              "dialog_revive_close_record_3"};
+    static const char* const kHigherKeys[3] = {
+        "dialog_revive_higher_record_1", "dialog_revive_higher_record_2", "dialog_revive_higher_record_3"};
+    const char* const* keys = close ? kCloseKeys : kHigherKeys;
+    tf::Label* text1 = languageLabel(formatWithScore(getLocalString(keys[0]), cur), 48);
     tf::Label* number = languageLabel(std::to_string(close ? best - cur : cur), 50);
-    tf::Label* text2 = languageLabel(formatWithScore(getLocalString(prefix + "2"), cur), 48);
+    tf::Label* text2 = languageLabel(formatWithScore(getLocalString(keys[1]), cur), 48);
     if (text1 && number && text2) {
         const float a = text1->getContentSize().width;
         const float n = number->getContentSize().width;
@@ -295,7 +299,7 @@ void GameReliveDialog::initDoubleReliveView() {
         }
         number->setName("relive_second_number");
     }
-    if (tf::Label* text3 = languageLabel(formatWithScore(getLocalString(prefix + "3"), cur), 45)) {
+    if (tf::Label* text3 = languageLabel(formatWithScore(getLocalString(keys[2]), cur), 45)) {
         text3->setPosition(w / 2, 355);
         text3->setName("relive_second_tip");
         m_bg->addChild(text3);

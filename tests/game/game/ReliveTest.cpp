@@ -141,11 +141,11 @@ TEST_P(SecondChance, ADeclineWithAGoodScoreComparesItWithTheBestAndASecondDeclin
     EXPECT_FALSE(dialog->isCounting());
     EXPECT_FALSE(dialog->getCounter()->isVisible());
     EXPECT_EQ(m_harness->textOf(m_harness->findByName("relive_second_number", dialog)), c.number);
-    std::string tip = getLocalString(std::string(c.key) + "3");
+    std::string tip = getLocalString(c.key);
     const size_t at = tip.find("%d");
     if (at != std::string::npos) tip.replace(at, 2, std::to_string(c.score));
     EXPECT_EQ(m_harness->textOf(m_harness->findByName("relive_second_tip", dialog)), tip);
-    EXPECT_NE(tip, std::string(c.key) + "3");
+    EXPECT_NE(tip, c.key);
     seconds(6.0f);
     EXPECT_EQ(m_dismissed, 0);  // the countdown does not come back
     ASSERT_TRUE(m_harness->tapNode(dialog->getReliveCancelBtn()));
@@ -156,9 +156,9 @@ TEST_P(SecondChance, ADeclineWithAGoodScoreComparesItWithTheBestAndASecondDeclin
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SecondChance,
-    ::testing::Values(SecondChanceCase{"closeToTheBest", 80, 100, "dialog_revive_close_record_", "20"},
-                      SecondChanceCase{"aboveTheBest", 80, 60, "dialog_revive_higher_record_", "80"},
-                      SecondChanceCase{"equalToTheBest", 80, 80, "dialog_revive_higher_record_", "80"}),
+    ::testing::Values(SecondChanceCase{"closeToTheBest", 80, 100, "dialog_revive_close_record_3", "20"},
+                      SecondChanceCase{"aboveTheBest", 80, 60, "dialog_revive_higher_record_3", "80"},
+                      SecondChanceCase{"equalToTheBest", 80, 80, "dialog_revive_higher_record_3", "80"}),
     [](const ::testing::TestParamInfo<SecondChanceCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ReliveDialog, ADeclineWithALowScoreClosesAtOnce) {
