@@ -14,6 +14,7 @@
 #include "engine/core/NotificationCenter.h"
 #include "engine/io/FileUtils.h"
 #include "engine/nodes/Label.h"
+#include "engine/nodes/ParticleSystem.h"
 #include "engine/nodes/Scale9Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
@@ -31,7 +32,7 @@
 namespace {
 
 constexpr int kBackgroundCount = 12;
-constexpr int kEffectZ = 101;
+constexpr int kEffectParticleZ = 100;
 constexpr int kGuideZ = 101;
 constexpr const char* kLoadingPicture = "img/song_loading.jpg";
 constexpr const char* kSplashLogo = "splash_logo.png";
@@ -440,22 +441,29 @@ void GameScene::showCrowns(int step) {
         m_scoreLabel->runAction(tf::Sequence::create(tf::FadeOut::create(0.01f), tf::DelayTime::create(2.5f),
                                                      tf::FadeIn::create(0.01f)));
     }
-    // The crown particles join the background here once the engine draws particle systems; their
-    // dictionaries and frames are already cached by preloadRecourses.
     switch (step) {
         case 1:
+            addCrownParticle(0, "bg_particle_0", tf::Vec2(495, 1024));
             showPerformanceEffect("perfect", "good");
             break;
         case 2:
             showPerformanceEffect("perfect", "great");
+            addCrownParticle(4, "bg_particle_heart", tf::Vec2(600, 660));
             break;
         case 3:
+            removeChildByName("bg_particle_0");
+            removeChildByName("bg_particle_heart");
+            addCrownParticle(1, "bg_particle_1", tf::Vec2(400, 1000));
             showPerformanceEffect("very good", "Amaizing");
             break;
         case 4:
+            removeChildByName("bg_particle_1");
+            addCrownParticle(2, "bg_particle_2", tf::Vec2(500, 1024));
             showPerformanceEffect("perfect", "Excellent");
             break;
         case 5:
+            removeChildByName("bg_particle_2");
+            addCrownParticle(3, "bg_particle_3", tf::Vec2(600, 640));
             showPerformanceEffect("perfect", "Crazy");
             break;
         case 6:
@@ -466,12 +474,29 @@ void GameScene::showCrowns(int step) {
     }
 }
 
+void GameScene::addCrownParticle(int index, const std::string& name, const tf::Vec2& position) {
+    // Built from the dictionary cached on entering; a particle file that could not be read adds nothing.
+    if (index < 0 || index >= 5 || m_particleDicts[index].empty()) return;
+    tf::ParticleSystem* particle =
+        tf::ParticleSystem::create(m_particleDicts[index], m_particleFrames[index]);
+    if (!particle) return;
+    particle->setScale(1.2f);
+    particle->setPosition(position);
+    particle->setName(name);
+    addChild(particle, -1);
+}
+
 void GameScene::showPerformanceEffect(const std::string& armature, const std::string& movement) {
     if (lowMemory()) return;
-    // The armature itself is drawn once the engine plays armatures; the request is kept for the HUD's
-    // readers.
+    // The armature itself joins once the engine plays armatures; the request is kept for the HUD's readers.
     m_lastEffect = armature + "/" + movement;
     ++m_effectCount;
+    const tf::Size win = winSize();
+    if (tf::ParticleSystem* glow = tf::ParticleSystem::create("particle/game_peform_bg.plist")) {
+        glow->setAutoRemoveOnFinish(true);
+        glow->setPosition(0.5f * win.width, 0.8f * win.height);
+        addChild(glow, kEffectParticleZ);
+    }
 }
 
 void GameScene::changeThemeBg(int step) {
@@ -493,6 +518,11 @@ void GameScene::onGameModeChanged(tf::Ref*, EGAME_MODE mode) {
         if (m_goldCounter) m_goldCounter->setVisible(true);
         if (m_diamondCounter) m_diamondCounter->setVisible(true);
         SongManager::getInstance()->playEffect("audio/bouns_time.mp3");
+        if (tf::ParticleSystem* coins = tf::ParticleSystem::create("particle/qiangjinbi.plist")) {
+            coins->setAutoRemoveOnFinish(true);
+            coins->setPosition(0.5f * winSize().width, winSize().height + 100);
+            addChild(coins, 1);
+        }
         changeThemeBg(3);
         scheduleOnce(&GameScene::onDelayGameModeChangeTipsShow, 0.5f);
     } else if (mode == GAME_MODE_ENDLESS) {

@@ -117,6 +117,7 @@ class GameScene : public CSceneEx {
     void flyToCounter(const std::string& picture, const tf::Vec2& position, tf::Sprite* counter,
                       const std::function<void()>& done);
     void showGuideBanner(const std::string& key);
+    void addCrownParticle(int index, const std::string& name, const tf::Vec2& position);
 
     EGAME_MODE m_gameMode = GAME_MODE_NORMAL;
     bool m_isFromFirstSong = false;

@@ -147,4 +147,65 @@ TEST_F(GameSceneRun, TheFirstSongsSkipButtonShowsAtTheFirstTapAndEndsTheRunOnce)
     EXPECT_EQ(GameOverDataManager::getInstance()->getRewardEXP(), 0);
 }
 
+// The first song's failures: the tutorial before its first step is done and at a low score, otherwise an
+// automatic relive without an offer.
+struct FirstSongCase {
+    const char* name;
+    bool tutorialDone;
+    int tilesBeforeMiss;
+    bool tutorial;
+};
+
+class FirstSongFailure : public ScenePlay, public ::testing::WithParamInterface<FirstSongCase> {};
+
+TEST_P(FirstSongFailure, RunsTheTutorialOrRelivesWithoutAnOffer) {
+    const FirstSongCase& c = GetParam();
+    ToturialManager::getInstance()->setToturial(0, c.tutorialDone);
+    GameScene* scene = startSong(kSongId, true);
+    ASSERT_NE(scene, nullptr);
+    BlocksLayer* field = scene->getBlocksLayer();
+    AutoPlayer player(*m_harness, field);
+    playThenMiss(scene, player, c.tilesBeforeMiss);
+    if (c.tutorial) {
+        ASSERT_TRUE(waitUntil([&] { return field->getGameMode() == GAME_MODE_USER_GUIDE; }));
+        EXPECT_EQ(field->getCurUserGuideBlockType(), BLOCK_TYPE_GUIDE_SHORT);
+        EXPECT_EQ(scene->getRelivesUsed(), 0);
+        EXPECT_FALSE(scene->getScoreLabel()->isVisible());
+        ASSERT_NE(m_harness->findByName("guide_title"), nullptr);
+        EXPECT_EQ(m_harness->textOf(m_harness->findByName("guide_title")),
+                  getLocalString("tutorial_short_tile_tips"));
+        // The short guide tile, tapped once it is well in view.
+        frames(150);
+        ASSERT_FALSE(field->getBlockRows().empty());
+        BlockNode* guide = field->getBlockRows()[0]->getBlock(1);
+        ASSERT_NE(guide, nullptr);
+        m_harness->tap(guide->convertToWorldSpace(
+            tf::Vec2(guide->getContentSize().width / 2, guide->getContentSize().height / 2)));
+        EXPECT_TRUE(ToturialManager::getInstance()->isToturial(0));
+        EXPECT_EQ(m_harness->textOf(m_harness->findByName("guide_title")),
+                  getLocalString("tutorial_long_tile_tips"));
+        seconds(0.6f);
+        EXPECT_EQ(field->getGameMode(), GAME_MODE_USER_GUIDE);
+        EXPECT_EQ(field->getCurUserGuideBlockType(), BLOCK_TYPE_GUIDE_LONG);
+    } else {
+        ASSERT_TRUE(waitUntil([&] { return scene->getRelivesUsed() == 1; }));
+        EXPECT_EQ(reliveDialog(), nullptr);
+        EXPECT_FALSE(field->getIsGameOver());
+        // The labelled tile goes on with the run.
+        player.playing = true;
+        const int before = scene->getTiles();
+        ASSERT_TRUE(playUntil(player, [&] { return scene->getTiles() > before; }));
+    }
+    EXPECT_FALSE(onResult());
+    EXPECT_FALSE(scene->getIsGameOverFlag());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FirstSongFailure,
+                         ::testing::Values(FirstSongCase{"earlyFailureBeforeTheTutorial", false, 3, true},
+                                           FirstSongCase{"laterFailureBeforeTheTutorial", false, 11, false},
+                                           FirstSongCase{"earlyFailureAfterTheTutorial", true, 3, false}),
+                         [](const ::testing::TestParamInfo<FirstSongCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
 }  // namespace
