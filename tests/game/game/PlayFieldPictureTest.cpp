@@ -130,6 +130,13 @@ TEST_F(FieldPicture, TilesLookLikeTilesMidRun) {
     }
     EXPECT_NE(pixelAt(image, pressed) >> 8, pixelAt(image, unpressed) >> 8)
         << "pressed part of the long tile";
+
+    // Held to its top, the tile shows its points in the score digits over the scene.
+    tf::RefPtr<BlockNode> keep(held);
+    ASSERT_TRUE(player.runUntil([&] { return keep->getHoldCompleted(); }, 60 * 5));
+    const std::string points = "/" + std::to_string(keep->getScore());
+    EXPECT_EQ(keep->getScore(), 1 + keep->getTilesCount());
+    EXPECT_NE(m_harness->findLabelWithText(points), nullptr) << points;
 }
 
 }  // namespace
