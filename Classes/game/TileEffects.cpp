@@ -5,6 +5,8 @@
 
 #include "engine/base/Log.h"
 #include "data/ThemeManager.h"
+#include "engine/nodes/Armature.h"
+#include "engine/nodes/ArmatureDataManager.h"
 #include "engine/nodes/ParticleSystem.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "frame/MultiLangLabelTTF.h"
@@ -48,7 +50,15 @@ tf::Node* createPressParticle(bool longTile) {
     return particles;
 }
 
-tf::Node* createGuideArmature() { return nullptr; }
+tf::Node* createGuideArmature() {
+    static const char* const kFile = "animation/dianjiguang/dianjiguang.ExportJson";
+    tf::ArmatureDataManager* armatures = tf::ArmatureDataManager::getInstance();
+    if (!armatures->isArmatureFileAdded(kFile) && !armatures->addArmatureFileInfo(kFile)) return nullptr;
+    tf::Armature* armature = tf::Armature::create("dianjiguang");
+    if (!armature) return nullptr;
+    armature->getAnimation()->play("Animation1", -1.0f, 1);
+    return armature;
+}
 
 tf::Node* createVideoButton(float width, float height, const std::function<void()>& onClick) {
     MySprite* button = MySprite::createEmpty(tf::Size(width, height), [onClick](tf::Ref*) { onClick(); });

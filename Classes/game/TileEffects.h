@@ -16,7 +16,8 @@ tf::Node* createStartLabel(float fontSize);
 // The skin's press particles for a short or a long tile, named "press_particle", their particles kept
 // with the tile; null when the skin's set-up was not loaded.
 tf::Node* createPressParticle(bool longTile);
-// The "dianjiguang" armature looping "Animation1"; null while the game has no armature player.
+// The "dianjiguang" armature looping "Animation1" (its file is added on first use); null when the file is
+// missing.
 tf::Node* createGuideArmature();
 // An invisible button of the tile's size showing "song/video.png" near its top; it runs onClick.
 tf::Node* createVideoButton(float width, float height, const std::function<void()>& onClick);

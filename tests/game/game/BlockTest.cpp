@@ -1,6 +1,7 @@
 // Tiles and rows on their own: sizes from the tile length, light spots, the touch area by kind, the row's
 // slots, played state, edge rule and key presses.
 #include "PlayFieldFixture.h"
+#include "engine/nodes/Armature.h"
 #include "frame/MySprite.h"
 
 namespace {
@@ -174,6 +175,34 @@ TEST_F(Blocks, ChristmasStartTileOffersTheVideoUntilTheSkinIsBought) {
     ThemeManager::getInstance()->setCurrentThemeType(THEME_BLACK, false);
     GameData::getInstance()->setIsBuyMerryChrismas(false);
     EXPECT_EQ(videoButtons(BlockNode::create(BLOCK_TYPE_START)), 0);
+}
+
+TEST_F(Blocks, TutorialTileShowsTheHandAndTheTapGlowUntilTheGuideStops) {
+    useShippedAssets();
+    GameData::getInstance()->setBlockUnitWidth(180.0f);
+    GameData::getInstance()->setBlockUnitHeight(320.0f);
+    auto glows = [](BlockNode* tile) {
+        int found = 0;
+        for (tf::Node* child : tile->getChildren())
+            if (auto* armature = dynamic_cast<tf::Armature*>(child))
+                found += armature->getArmatureName() == "dianjiguang";
+        return found;
+    };
+    struct Case {
+        BLOCK_TYPE kind;
+        float glowY;
+    } cases[] = {{BLOCK_TYPE_GUIDE_SHORT, 0.5f * 320.0f}, {BLOCK_TYPE_GUIDE_LONG, 0.34f * 320.0f}};
+    for (const Case& c : cases) {
+        BlockNode* tile = BlockNode::create(c.kind);
+        ASSERT_NE(tile, nullptr);
+        EXPECT_TRUE(tile->getHasGuideGuesture());
+        ASSERT_NE(tile->getHand(), nullptr);
+        EXPECT_FLOAT_EQ(tile->getHand()->getPositionY(), c.glowY);
+        EXPECT_EQ(glows(tile), 1) << c.kind;
+        tile->stopUserGuideEffect();
+        EXPECT_EQ(tile->getHand(), nullptr);
+        EXPECT_EQ(glows(tile), 0) << c.kind;
+    }
 }
 
 }  // namespace

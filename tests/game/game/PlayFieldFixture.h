@@ -22,6 +22,7 @@
 #include "engine/io/FileUtils.h"
 #include "engine/io/UserDefault.h"
 #include "engine/jni/JniHelper.h"
+#include "engine/nodes/ArmatureDataManager.h"
 #include "engine/nodes/Scene.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Random.h"
@@ -55,6 +56,7 @@ class PlayField : public ::testing::Test {
         tf::SpriteFrameCache::getInstance()->removeSpriteFrameByName("block_black_long_press_top0.png");
         // Animations cached from this test's pictures must not outlive them.
         tf::AnimationCache::destroyInstance();
+        tf::ArmatureDataManager::destroyInstance();
         resetData();
         SongManager::destroyInstance();
         tf::NotificationCenter::getInstance()->removeAll();
