@@ -274,6 +274,24 @@ TEST_F(Scenario, HalfPairSoundsItsFirstNoteFirstInEitherOrder) {
     }
 }
 
+TEST_F(Scenario, AMutedSecondHalfIsATileThatSoundsNothing) {
+    useSong("c1[L],mute[L],e1[K],f1[K]", "", 32, "75");
+    BlocksLayer* layer = start(kSong);
+    tapStart();
+    ASSERT_TRUE(stepUntilNextRowBelow(700.0f));
+    BlockRow* row = layer->getNextBlockForPlay(false);
+    std::vector<BlockNode*> tiles;
+    for (int col = 0; col < 4; ++col)
+        if (row->getBlock(col)) tiles.push_back(row->getBlock(col));
+    ASSERT_EQ(tiles.size(), 2u);
+    m_notes->notes.clear();
+    for (BlockNode* tile : tiles) m_harness->tap(centreOf(tile));
+    m_harness->step(20);
+    EXPECT_TRUE(row->getIsPlayed());
+    EXPECT_EQ(m_notes->notes, std::vector<std::string>{"music/c1.mp3"});
+    EXPECT_EQ(layer->getCurPlayedBlockCount(), 2);
+}
+
 TEST_F(Scenario, SecondHalfTappedSoonAfterItsPartnerWaitsHalfACellsTime) {
     // At 75 beats a minute the board moves one cell in 0.4 s: the gap is 200 ms.
     struct Case {
