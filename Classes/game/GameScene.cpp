@@ -13,6 +13,8 @@
 #include "engine/core/Director.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/io/FileUtils.h"
+#include "engine/nodes/Armature.h"
+#include "engine/nodes/ArmatureDataManager.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/ParticleSystem.h"
 #include "engine/nodes/Scale9Sprite.h"
@@ -32,6 +34,7 @@
 namespace {
 
 constexpr int kBackgroundCount = 12;
+constexpr int kEffectZ = 101;
 constexpr int kEffectParticleZ = 100;
 constexpr int kGuideZ = 101;
 constexpr const char* kLoadingPicture = "img/song_loading.jpg";
@@ -133,6 +136,9 @@ void GameScene::initBgLoading() {
 void GameScene::preloadRecourses() {
     tf::TextureCache* textures = tf::Director::getInstance()->getTextureCache();
     if (!lowMemory()) {
+        tf::ArmatureDataManager* armatures = tf::ArmatureDataManager::getInstance();
+        armatures->addArmatureFileInfo("animation/perfect/perfect.ExportJson");
+        armatures->addArmatureFileInfo("animation/amaizing/very good.ExportJson");
         for (int i = 0; i < kBackgroundCount; ++i) textures->addImage(backgroundPath(i));
     }
     tf::FileUtils* files = tf::FileUtils::getInstance();
@@ -488,15 +494,28 @@ void GameScene::addCrownParticle(int index, const std::string& name, const tf::V
 
 void GameScene::showPerformanceEffect(const std::string& armature, const std::string& movement) {
     if (lowMemory()) return;
-    // The armature itself joins once the engine plays armatures; the request is kept for the HUD's readers.
     m_lastEffect = armature + "/" + movement;
     ++m_effectCount;
-    const tf::Size win = winSize();
+    const tf::Vec2 at(0.5f * winSize().width, 0.8f * winSize().height);
+    if (tf::Armature* effect = tf::Armature::create(armature)) {
+        effect->setPosition(at);
+        addChild(effect, kEffectZ);
+        effect->getAnimation()->setMovementEventCallFunc(
+            [this](tf::Armature* a, tf::MovementEventType type, const std::string& id) {
+                movement_callback(a, type, id);
+            });
+        effect->getAnimation()->play(movement);
+    }
     if (tf::ParticleSystem* glow = tf::ParticleSystem::create("particle/game_peform_bg.plist")) {
         glow->setAutoRemoveOnFinish(true);
-        glow->setPosition(0.5f * win.width, 0.8f * win.height);
+        glow->setPosition(at);
         addChild(glow, kEffectParticleZ);
     }
+}
+
+void GameScene::movement_callback(tf::Armature* armature, tf::MovementEventType type, const std::string&) {
+    // Removed on the next action step, not from inside its own update.
+    if (armature && type == tf::MovementEventType::COMPLETE) armature->runAction(tf::RemoveSelf::create());
 }
 
 void GameScene::changeThemeBg(int step) {

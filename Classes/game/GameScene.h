@@ -8,6 +8,7 @@
 
 #include "data/ThemeModel.h"
 #include "engine/base/Value.h"
+#include "engine/nodes/Armature.h"
 #include "engine/nodes/LabelAtlas.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/SpriteFrame.h"
@@ -60,6 +61,7 @@ class GameScene : public CSceneEx {
     void onThemeSelect(THEME_TYPE theme);
     void onGameStart(BlocksLayer* field);
     void showPerformanceEffect(const std::string& armature, const std::string& movement);
+    void movement_callback(tf::Armature* armature, tf::MovementEventType type, const std::string& movementId);
     void onDelayGameModeChangeTipsShow(float dt);
     void pokeGold(const tf::Vec2& position);
     void afterGoldPoked();

@@ -25,12 +25,19 @@ TEST_F(GameSceneRun, AFirstCompletionPlaysTheBonusRoundAndBooksTheRun) {
 
     AutoPlayer player(*m_harness, field);
     std::vector<int> starsSeen;
+    std::vector<std::string> effects;
     ASSERT_TRUE(playUntil(player, [&] {
+        if (auto* armature = m_harness->findByType<tf::Armature>(scene)) {
+            const std::string seen =
+                armature->getArmatureName() + "/" + armature->getAnimation()->getCurrentMovementID();
+            if (effects.empty() || effects.back() != seen) effects.push_back(seen);
+        }
         if (starsSeen.empty() || starsSeen.back() != scene->getCurStarNum())
             starsSeen.push_back(scene->getCurStarNum());
         return field->getGameMode() == GAME_MODE_BONUS;
     }));
     EXPECT_EQ(starsSeen, (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_EQ(effects, (std::vector<std::string>{"perfect/good", "perfect/great", "very good/Amaizing"}));
     EXPECT_EQ(scene->getScore(), 12);
     EXPECT_EQ(scene->getTiles(), 12);
     EXPECT_EQ(m_harness->textOf(scene->getScoreLabel()), "12");
