@@ -134,8 +134,8 @@ void BaseDialog::initView() {
         m_bg->addChild(m_cancelBtn, 1);
     }
 
-    if (MySprite* confirm = getConfirmBtn()) {
-        confirm->setCallback([this](tf::Ref* sender) { onConfirmClick(sender); });
+    if (tf::Button* confirm = getConfirmBtn()) {
+        confirm->addClickEventListener([this](tf::Ref* sender) { onConfirmClick(sender); });
         confirm->setPosition(halfW, h * 0.1f);
         m_bg->addChild(confirm, 1);
     }

@@ -10,6 +10,7 @@
 #include "engine/nodes/Layer.h"
 #include "engine/nodes/Scale9Sprite.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/ui/Button.h"
 #include "frame/MySprite.h"
 #include "frame/Property.h"
 
@@ -49,9 +50,8 @@ class BaseDialog : public tf::Layer {
     TF_STRING_PROPERTY(TopBgPNG)
     TF_PROPERTY(tf::Sprite*, Title, nullptr)
     TF_PROPERTY(tf::Label*, TitleLabelTTF, nullptr)
-    // Stands where the engine's widget button will: any button whose click the dialog routes to
-    // onConfirmClick.
-    TF_PROPERTY(MySprite*, ConfirmBtn, nullptr)
+    // The confirm button, set before the dialog enters; its click goes to onConfirmClick.
+    TF_PROPERTY(tf::Button*, ConfirmBtn, nullptr)
 
   public:
     tf::Sprite* getBg() const { return m_bg; }

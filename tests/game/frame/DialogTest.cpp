@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/nodes/Scene.h"
+#include "engine/ui/Button.h"
 #include "engine/testing/TestHarness.h"
 #include "frame/BaseDialog.h"
 #include "frame/CSceneEx.h"
@@ -167,7 +168,9 @@ TEST_F(Dialogs, PictureDialogLayout) {
     dialog->setTitle(title);
     dialog->setTitleLabelTTF(label);
     int confirms = 0;
-    MySprite* confirm = MySprite::createEmpty(tf::Size(100, 40), nullptr);
+    tftest::addFrame("confirm.png", 100, 40);
+    tf::Button* confirm = tf::Button::create("confirm.png");
+    ASSERT_NE(confirm, nullptr);
     dialog->setConfirmBtn(confirm);
     dialog->setConfirmCallback([&confirms](tf::Ref*) { ++confirms; });
     m_scene->addChild(dialog, 101, "dialog");
