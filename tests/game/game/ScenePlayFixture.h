@@ -88,7 +88,8 @@ class ScenePlay : public ::testing::Test {
                         "index,id,file,unlock_type,unlock_val,tiles,full_score,bpm,icon,hard,mall,new\n"
                         "0,1,trial.json,0,0,100,100,120,1,0,0,0\n"
                         "1,7,tiny.json,0,0,12,12,120,1,0,0,0\n"
-                        "2,8,long.json,0,0,12,20,120,1,0,0,0\n");
+                        "2,8,long.json,0,0,12,20,120,1,0,0,0\n"
+                        "3,9,missing.json,0,0,12,12,120,1,0,0,0\n");
         const std::string song =
             std::string("{\"chapters\":[{\"bpm\":90,\"baseBeats\":32,\"periods\":[{\"main\":\"") +
             kTwelveNotes + "\",\"second\":\"\"}]}]}";

@@ -1,0 +1,82 @@
+// The single entry of a game: the current record, the play starts, the consecutive-fail count, and the
+// songs that cannot be started.
+#include "ScenePlayFixture.h"
+
+namespace {
+
+using tftest::kSongId;
+using tftest::ScenePlay;
+
+class GameStart : public ScenePlay {};
+
+TEST_F(GameStart, AStartMakesTheRecordCurrentCountsThePlayAndShowsTheScene) {
+    SongRecordManager* records = SongRecordManager::getInstance();
+    GameScene* scene = startSong(kSongId, true);
+    ASSERT_NE(scene, nullptr);
+    EXPECT_TRUE(scene->getIsFromFirstSong());
+    EXPECT_EQ(records->getCurPlaySong(), records->getRecord(kSongId));
+    EXPECT_EQ(records->getRecord(kSongId)->getPlayStartTimes(), 1);
+    EXPECT_TRUE(records->getIsGamePlaying());
+    // A second start while playing changes nothing, not even the play starts.
+    records->startGamePlay(8, false);
+    frames(3);
+    EXPECT_EQ(m_harness->runningScene(), scene);
+    EXPECT_EQ(records->getCurPlaySong(), records->getRecord(kSongId));
+    EXPECT_EQ(records->getRecord(8)->getPlayStartTimes(), 0);
+}
+
+struct FailCountCase {
+    const char* name;
+    int nextSong;
+    int expected;
+};
+
+class FailCount : public ScenePlay, public ::testing::WithParamInterface<FailCountCase> {};
+
+TEST_P(FailCount, AnotherSongStartsTheCountAgain) {
+    SongRecordManager* records = SongRecordManager::getInstance();
+    records->setCurPlaySong(records->getRecord(kSongId));
+    records->setConsecutiveFailCount(3);
+    stage();
+    records->startGamePlay(GetParam().nextSong, false);
+    EXPECT_EQ(records->getConsecutiveFailCount(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FailCount,
+                         ::testing::Values(FailCountCase{"sameSong", kSongId, 3},
+                                           FailCountCase{"otherSong", 8, 0}),
+                         [](const ::testing::TestParamInfo<FailCountCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+struct UnplayableCase {
+    const char* name;
+    int songId;
+    bool current;  // the record stays current
+};
+
+class Unplayable : public ScenePlay, public ::testing::WithParamInterface<UnplayableCase> {};
+
+TEST_P(Unplayable, TheCallingScreenStaysAndNothingIsPlaying) {
+    const UnplayableCase& c = GetParam();
+    stage();
+    tf::Scene* before = m_harness->runningScene();
+    SongRecordManager* records = SongRecordManager::getInstance();
+    records->startGamePlay(c.songId, false);
+    frames(3);
+    EXPECT_EQ(m_harness->runningScene(), before);
+    EXPECT_FALSE(records->getIsGamePlaying());
+    EXPECT_EQ(records->getCurPlaySong() != nullptr, c.current);
+    if (SongRecordModel* record = records->getRecord(c.songId)) {
+        EXPECT_EQ(record->getPlayStartTimes(), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Unplayable,
+                         ::testing::Values(UnplayableCase{"unknownId", 404, false},
+                                           UnplayableCase{"songFileMissing", 9, true}),
+                         [](const ::testing::TestParamInfo<UnplayableCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+}  // namespace
