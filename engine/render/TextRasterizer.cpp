@@ -3,11 +3,13 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
+#include <fribidi/fribidi.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <numeric>
 #include <mutex>
 #include <sstream>
 
@@ -85,6 +87,8 @@ bool startTTF() {
 bool isArabic(uint32_t c) {
     return (c >= 0x0600 && c <= 0x06FF) || (c >= 0x0750 && c <= 0x077F) || (c >= 0xFB50 && c <= 0xFEFF);
 }
+
+bool isHebrew(uint32_t c) { return (c >= 0x0590 && c <= 0x05FF) || (c >= 0xFB1D && c <= 0xFB4F); }
 
 TTF_Font* openFont(const std::string& path, int size, int outline) {
     FontSet& set = fonts();
@@ -165,36 +169,109 @@ struct FontChain {
     }
 };
 
+// A line in screen order, left to right, with each character's bidirectional embedding level (odd: right
+// to left).
+struct VisualLine {
+    std::vector<uint32_t> cps;
+    std::vector<int> levels;
+};
+
+std::vector<FriBidiCharType> bidiTypes(const std::vector<FriBidiChar>& str) {
+    std::vector<FriBidiCharType> types(str.size());
+    fribidi_get_bidi_types(str.data(), static_cast<FriBidiStrIndex>(str.size()), types.data());
+    return types;
+}
+
+// Whether a paragraph runs right to left: its first strong character decides; none means left to right.
+bool paragraphIsRtl(const std::vector<uint32_t>& cps) {
+    std::vector<FriBidiChar> str(cps.begin(), cps.end());
+    std::vector<FriBidiCharType> types = bidiTypes(str);
+    return fribidi_get_par_direction(types.data(), static_cast<FriBidiStrIndex>(str.size())) ==
+           FRIBIDI_PAR_RTL;
+}
+
+// A line in logical order put into screen order. A line with no right-to-left level comes back as it was.
+VisualLine reorderLine(const std::vector<uint32_t>& cps, bool rtlParagraph) {
+    VisualLine v{cps, std::vector<int>(cps.size(), 0)};
+    if (cps.empty()) return v;
+    const auto n = static_cast<FriBidiStrIndex>(cps.size());
+    std::vector<FriBidiChar> str(cps.begin(), cps.end());
+    std::vector<FriBidiCharType> types = bidiTypes(str);
+    std::vector<FriBidiBracketType> brackets(cps.size());
+    fribidi_get_bracket_types(str.data(), n, types.data(), brackets.data());
+    std::vector<FriBidiLevel> levels(cps.size());
+    FriBidiParType dir = rtlParagraph ? FRIBIDI_PAR_RTL : FRIBIDI_PAR_LTR;
+    if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), n, &dir, levels.data()) == 0) {
+        TF_LOGW("TextRasterizer: bidirectional levels failed; line drawn in logical order");
+        return v;
+    }
+    if (std::none_of(levels.begin(), levels.end(), [](FriBidiLevel l) { return FRIBIDI_LEVEL_IS_RTL(l); }))
+        return v;
+    std::vector<FriBidiStrIndex> map(cps.size());
+    std::iota(map.begin(), map.end(), 0);
+    // No flags: marks stay reversed with their letters, so a right-to-left run read backwards is logical.
+    if (fribidi_reorder_line(0, types.data(), n, 0, dir, levels.data(), str.data(), map.data()) == 0) {
+        TF_LOGW("TextRasterizer: bidirectional reordering failed; line drawn in logical order");
+        return v;
+    }
+    for (size_t i = 0; i < cps.size(); ++i) {
+        v.cps[i] = str[i];
+        v.levels[i] = levels[map[i]];
+    }
+    return v;
+}
+
+// A piece of a line in one font at one embedding level. Its text is in logical order: the shaper lays a
+// right-to-left run out from right to left.
 struct Run {
     int font;
     std::string text;
     bool rtl;
 };
 
-std::vector<Run> runsOf(const FontChain& chain, const std::vector<uint32_t>& cps) {
+std::vector<Run> runsOf(const FontChain& chain, const VisualLine& line) {
     std::vector<Run> runs;
-    for (uint32_t cp : cps) {
+    std::vector<std::vector<uint32_t>> pieces;
+    int level = -1;
+    for (size_t i = 0; i < line.cps.size(); ++i) {
+        uint32_t cp = line.cps[i];
         int f = chain.fontFor(cp);
-        bool rtl = isArabic(cp);
-        if (runs.empty() || runs.back().font != f || (runs.back().rtl != rtl && cp != ' '))
-            runs.push_back(Run{f, "", rtl});
-        appendUtf8(runs.back().text, cp == '\t' ? ' ' : cp);
+        if (runs.empty() || runs.back().font != f || line.levels[i] != level) {
+            level = line.levels[i];
+            runs.push_back(Run{f, "", FRIBIDI_LEVEL_IS_RTL(level) != 0});
+            pieces.emplace_back();
+        }
+        pieces.back().push_back(cp == '\t' ? ' ' : cp);
+    }
+    for (size_t r = 0; r < runs.size(); ++r) {
+        if (runs[r].rtl) std::reverse(pieces[r].begin(), pieces[r].end());
+        for (uint32_t cp : pieces[r]) appendUtf8(runs[r].text, cp);
     }
     return runs;
 }
 
-void prepareDirection(TTF_Font* font, bool rtl) {
-    if (font == nullptr) return;
-    TTF_SetFontDirection(font, rtl ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
-    TTF_SetFontScriptName(font, rtl ? "Arab" : "Zyyy");
+// The writing system the shaper is told: a right-to-left run is Arabic or Hebrew by its first such letter.
+const char* scriptOf(const Run& run) {
+    if (!run.rtl) return "Zyyy";
+    for (uint32_t cp : utf8ToCodepoints(run.text)) {
+        if (isArabic(cp)) return "Arab";
+        if (isHebrew(cp)) return "Hebr";
+    }
+    return "Zyyy";
 }
 
-int measure(const FontChain& chain, const std::vector<uint32_t>& cps) {
+void prepareDirection(TTF_Font* font, const Run& run) {
+    if (font == nullptr) return;
+    TTF_SetFontDirection(font, run.rtl ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+    TTF_SetFontScriptName(font, scriptOf(run));
+}
+
+int measure(const FontChain& chain, const VisualLine& line) {
     int width = 0;
-    for (const Run& r : runsOf(chain, cps)) {
+    for (const Run& r : runsOf(chain, line)) {
         TTF_Font* f = chain.plain[r.font];
         if (f == nullptr) continue;
-        prepareDirection(f, r.rtl);
+        prepareDirection(f, r);
         int w = 0, h = 0;
         if (TTF_SizeUTF8(f, r.text.c_str(), &w, &h) == 0) width += w;
     }
@@ -203,9 +280,9 @@ int measure(const FontChain& chain, const std::vector<uint32_t>& cps) {
 
 bool breaksAnywhere(uint32_t cp) { return cp >= 0x2E80 && cp <= 0xFFEF; }  // CJK and full-width forms
 
-// Hard lines split at '\n', then wrapped to `width` (0: no wrapping).
-std::vector<std::vector<uint32_t>> layoutLines(const FontChain& chain, const std::vector<uint32_t>& text,
-                                               int width) {
+// Hard lines split at '\n', then wrapped to `width` (0: no wrapping), each line put in screen order with
+// the direction of the hard line it comes from.
+std::vector<VisualLine> layoutLines(const FontChain& chain, const std::vector<uint32_t>& text, int width) {
     std::vector<std::vector<uint32_t>> hard(1);
     for (uint32_t cp : text) {
         if (cp == '\r') continue;
@@ -214,13 +291,17 @@ std::vector<std::vector<uint32_t>> layoutLines(const FontChain& chain, const std
         else
             hard.back().push_back(cp);
     }
-    if (width <= 0) return hard;
-    std::vector<std::vector<uint32_t>> lines;
+    std::vector<VisualLine> lines;
     for (const auto& line : hard) {
+        const bool rtl = paragraphIsRtl(line);
+        if (width <= 0) {
+            lines.push_back(reorderLine(line, rtl));
+            continue;
+        }
         std::vector<uint32_t> cur;
         for (uint32_t cp : line) {
             cur.push_back(cp);
-            if (cur.size() < 2 || measure(chain, cur) <= width) continue;
+            if (cur.size() < 2 || measure(chain, reorderLine(cur, rtl)) <= width) continue;
             // Too wide: break after the last space, or before the last character that allows it.
             size_t cut = 0;
             for (size_t i = cur.size() - 1; i > 0; --i) {
@@ -234,10 +315,10 @@ std::vector<std::vector<uint32_t>> layoutLines(const FontChain& chain, const std
             std::vector<uint32_t> tail(cur.begin() + cut, cur.end());
             while (!head.empty() && head.back() == ' ') head.pop_back();
             while (!tail.empty() && tail.front() == ' ') tail.erase(tail.begin());
-            lines.push_back(head);
+            lines.push_back(reorderLine(head, rtl));
             cur = tail;
         }
-        lines.push_back(cur);
+        lines.push_back(reorderLine(cur, rtl));
     }
     return lines;
 }
@@ -388,12 +469,12 @@ bool TextRasterizer::render(const std::string& utf8, const TextDefinition& def, 
             if (def.hAlign == TextHAlignment::RIGHT) x = o + room;
             for (const Run& r : m.runs) {
                 TTF_Font* plain = chain.plain[r.font];
-                prepareDirection(plain, r.rtl);
+                prepareDirection(plain, r);
                 int w = 0, h = 0;
                 TTF_SizeUTF8(plain, r.text.c_str(), &w, &h);
                 int baseline = y + m.ascent - TTF_FontAscent(plain);
                 TTF_Font* font = pass == 0 ? openFont(chain.paths[r.font], chain.size, o) : plain;
-                prepareDirection(font, r.rtl);
+                prepareDirection(font, r);
                 if (font && r.text.find_first_not_of(' ') != std::string::npos) {
                     SDL_Surface* s =
                         TTF_RenderUTF8_Blended(font, r.text.c_str(), pass == 0 ? outline_color : text_color);
@@ -409,6 +490,12 @@ bool TextRasterizer::render(const std::string& utf8, const TextDefinition& def, 
     }
     out = std::move(canvas);
     return true;
+}
+
+std::u32string visualOrder(const std::u32string& line) {
+    std::vector<uint32_t> cps(line.begin(), line.end());
+    VisualLine v = reorderLine(cps, paragraphIsRtl(cps));
+    return std::u32string(v.cps.begin(), v.cps.end());
 }
 
 }  // namespace tf

@@ -30,6 +30,12 @@ struct TextDefinition {
 // The characters of UTF-8 text; a broken byte reads as U+FFFD and is stepped over.
 std::vector<uint32_t> utf8ToCodepoints(const std::string& utf8);
 
+// One line's characters in the order they stand on screen from left to right, by the Unicode bidirectional
+// algorithm: the paragraph runs right to left when its first strong character is right-to-left (Arabic,
+// Hebrew), left to right otherwise. Brackets are not mirrored here; the shaper mirrors them in
+// right-to-left runs.
+std::u32string visualOrder(const std::u32string& line);
+
 class TextRasterizer {
   public:
     // The text drawn into `out` (straight alpha, rows from the top). An empty text gives an empty picture

@@ -2,6 +2,7 @@
 // fallback fonts that give real glyphs for scripts the label's font lacks.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "engine/render/TextRasterizer.h"
@@ -192,4 +193,52 @@ TEST(TextRasterizer, MissingFontFallsBackAndBrokenUtf8IsDrawn) {
     Image image;
     ASSERT_TRUE(TextRasterizer::render("still drawn \xC3(\xFF", d, image));
     EXPECT_FALSE(inkOf(image).empty());
+}
+
+TEST(TextRasterizer, LinesAreReorderedIntoScreenOrder) {
+    // Arabic letters: U+0628 beh, U+062C jeem, U+062D hah, U+0631 reh, U+0645 meem, U+0627 alef.
+    struct Case {
+        const char* name;
+        std::u32string logical;
+        std::u32string visual;
+    };
+    const Case cases[] = {
+        {"Arabic sentence ending with !", U"\u0645\u0631\u062D\u0628\u0627!",
+         U"!\u0627\u0628\u062D\u0631\u0645"},
+        {"Arabic with a number inside", U"\u0628 123 \u062C", U"\u062C 123 \u0628"},
+        {"Arabic with a Latin word and !", U"\u0628 Tap!", U"!Tap \u0628"},
+        {"Latin sentence", U"Tap the tiles (fast)!", U"Tap the tiles (fast)!"},
+        {"Latin first, then Arabic", U"Go \u0628\u062C!", U"Go \u062C\u0628!"},
+        {"no strong character", U"123 !", U"123 !"},
+        {"empty", U"", U""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(visualOrder(c.logical), c.visual);
+    }
+}
+
+TEST(TextRasterizer, ArabicExclamationMarkIsDrawnOnTheLeft) {
+    // The same word with and without a closing "!": the word keeps its place at the right and the mark
+    // takes the extra room on the left.
+    const char* word = "\u0645\u0631\u062D\u0628";
+    Image with, without;
+    ASSERT_TRUE(TextRasterizer::render(std::string(word) + "!", def(32), with));
+    ASSERT_TRUE(TextRasterizer::render(word, def(32), without));
+    ASSERT_EQ(with.getHeight(), without.getHeight());
+    ASSERT_GT(with.getWidth(), without.getWidth());
+    const int extra = with.getWidth() - without.getWidth();
+    auto alphaDiff = [&](int offset) {
+        long sum = 0;
+        for (int y = 0; y < without.getHeight(); ++y)
+            for (int x = 0; x < without.getWidth(); ++x)
+                sum += std::abs(static_cast<int>(with.getPixel(x + offset, y) & 0xFF) -
+                                static_cast<int>(without.getPixel(x, y) & 0xFF));
+        return sum;
+    };
+    EXPECT_LT(alphaDiff(extra) * 4, alphaDiff(0));
+    bool leftInk = false;
+    for (int y = 0; y < with.getHeight(); ++y)
+        for (int x = 0; x < extra; ++x) leftInk = leftInk || (with.getPixel(x, y) & 0xFF) > 40;
+    EXPECT_TRUE(leftInk);
 }
