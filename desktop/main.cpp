@@ -22,6 +22,7 @@
 #include "frame/TunefrostApplication.h"
 #include "data/SongRecordManager.h"
 #include "data/SoundNotePlayer.h"
+#include "frame/MultiLanguageManager.h"
 #include "engine/render/SpriteFrameCache.h"
 
 namespace {
@@ -73,8 +74,10 @@ const char* const kGameAtlases[] = {"img/block.plist",      "img/block1.plist", 
                                     "img/gameover.plist",   "img/home.plist",   "img/home_2.plist",
                                     "img/home_3.plist"};
 
-// --play: the atlases and the note samples, then the song through the game's own entry.
+// --play: the languages, the atlases and the note samples, then the song through the game's own entry.
 bool startSongAtLaunch(int songId) {
+    // The stored or the device's language, with its string table and picture atlas.
+    MultiLanguageManager::getInstance()->init("data/language_support.json");
     for (const char* atlas : kGameAtlases)
         tf::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(atlas);
     SoundNotePlayer::getInstance()->startPreloadingNotes();

@@ -100,8 +100,11 @@ class Canvas:
         self.add(f'<path d="{d}" {self._attrs(kw)}/>')
 
     def text(self, x, y, s, size, fill="#ffffff", weight="bold", anchor="middle", family=FONT, **kw):
-        self.add(f'<text x="{x}" y="{y}" font-family="{family}" font-size="{size}" font-weight="{weight}" '
-                 f'text-anchor="{anchor}" dominant-baseline="central" fill="{fill}" {self._attrs(kw)}>'
+        """Text whose capitals and digits are centred on y. The SVG rasteriser puts the baseline at y
+        whatever dominant-baseline says, so the baseline is moved down by about half a capital's height."""
+        baseline = y + size * 0.36
+        self.add(f'<text x="{x}" y="{baseline}" font-family="{family}" font-size="{size}" font-weight="{weight}" '
+                 f'text-anchor="{anchor}" fill="{fill}" {self._attrs(kw)}>'
                  f'{escape(s)}</text>')
 
     def group(self, inner, **kw):
