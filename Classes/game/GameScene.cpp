@@ -25,6 +25,7 @@
 #include "frame/MultiLanguageManager.h"
 #include "frame/QorUtils.h"
 #include "game/TemporaryScenes.h"
+#include "game/ThemeSelectSlider.h"
 #include "myad/DeviceManager.h"
 #include "myad/FirebaseAnalyticsService.h"
 #include "myad/FullAdsHandler.h"
@@ -357,7 +358,19 @@ void GameScene::initSpecialView() {
                 }
             }
         }
-        // The in-game skin picker joins the card here once it exists.
+    }
+    if (!getIsFromFirstSong()) {
+        auto* picker = new (std::nothrow) ThemeSelectSlider();
+        if (picker && picker->init()) {
+            picker->autorelease();
+            picker->setBgVisible(false);
+            picker->setPosition(0.04f * win.width, -20);
+            picker->setOnThemeSliderCallback([this](THEME_TYPE theme) { onThemeSelect(theme); });
+            m_songCard->addChild(picker);
+            m_themePicker = picker;
+        } else {
+            delete picker;
+        }
     }
 
     if (m_backBtn) m_backBtn->setVisible(false);
@@ -387,6 +400,7 @@ void GameScene::onGameStart(BlocksLayer* field) {
     if (m_songCard) {
         m_songCard->runAction(tf::Sequence::create(tf::FadeOut::create(0.1f), tf::RemoveSelf::create()));
         m_songCard = nullptr;
+        m_themePicker = nullptr;
     }
     if (m_backBtn) m_backBtn->setVisible(false);
     if (m_skipBtn) m_skipBtn->setVisible(true);

@@ -18,6 +18,7 @@
 #include "game/BlocksLayer.h"
 
 class GameReliveDialog;
+class ThemeSelectSlider;
 
 // Six hexadecimal digits to a colour; any other length gives black, a non-digit counts as 0.
 tf::Color3B createColor3B_hexStr(const std::string& hex);
@@ -94,6 +95,7 @@ class GameScene : public CSceneEx {
     tf::Sprite* getBackground() const { return m_background; }
     int getBackgroundStep() const { return m_backgroundStep; }
     tf::Sprite* getSongCard() const { return m_songCard; }
+    ThemeSelectSlider* getThemePicker() const { return m_themePicker; }
     MySprite* getBackBtn() const { return m_backBtn; }
     MySprite* getSkipBtn() const { return m_skipBtn; }
     tf::Sprite* getGoldCounter() const { return m_goldCounter; }
@@ -140,6 +142,7 @@ class GameScene : public CSceneEx {
     tf::Sprite* m_diamondCounter = nullptr;
     tf::LabelAtlas* m_diamondCountLabel = nullptr;
     tf::Sprite* m_songCard = nullptr;
+    ThemeSelectSlider* m_themePicker = nullptr;
     MySprite* m_backBtn = nullptr;
     MySprite* m_skipBtn = nullptr;
     tf::Sprite* m_guideTitle = nullptr;

@@ -154,6 +154,39 @@ TEST_F(GameSceneRun, TheFirstSongsSkipButtonShowsAtTheFirstTapAndEndsTheRunOnce)
     EXPECT_EQ(GameOverDataManager::getInstance()->getRewardEXP(), 0);
 }
 
+TEST_F(GameSceneRun, ASkinPickedOnTheCardIsStoredAndRepaintsTheBackground) {
+    // The first visible skin other than the current one, unlocked for the picker.
+    ThemeManager* themes = ThemeManager::getInstance();
+    ThemeModel* other = nullptr;
+    for (int i = 0; i < themes->getThemeVisibleCount() && !other; ++i) {
+        ThemeModel* theme = themes->getThemeList()[i];
+        if (theme && theme->getIsVisible() && theme->getType() != themes->getCurrentThemeType())
+            other = theme;
+    }
+    ASSERT_NE(other, nullptr);
+    other->setUnlock(true);
+    GameScene* scene = startSong();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_NE(scene->getThemePicker(), nullptr);
+    MySprite* icon = nullptr;
+    for (MySprite* button : m_harness->findAllByType<MySprite>(scene->getThemePicker()))
+        if (button->getTag() == other->getType()) icon = button;
+    ASSERT_NE(icon, nullptr);
+    tf::Texture2D* before = scene->getBackground()->getTexture();
+    scene->getThemePicker()->onColorClicked(icon);
+    EXPECT_EQ(themes->getCurrentThemeType(), other->getType());
+    EXPECT_EQ(tf::UserDefault::getInstance()->getIntegerForKey("theme", -1),
+              static_cast<int>(other->getType()));
+    const std::string picture = "img/game_bg_" + std::to_string(themes->getThemeBgIndex(0)) + ".jpg";
+    EXPECT_EQ(scene->getBackground()->getTexture(),
+              tf::Director::getInstance()->getTextureCache()->addImage(picture));
+    EXPECT_NE(scene->getBackground()->getTexture(), before);
+    // The first tap takes the card and its picker away.
+    AutoPlayer player(*m_harness, scene->getBlocksLayer());
+    ASSERT_TRUE(playUntil(player, [&] { return scene->getTiles() >= 1; }));
+    EXPECT_EQ(scene->getThemePicker(), nullptr);
+}
+
 // The first song's failures: the tutorial before its first step is done and at a low score, otherwise an
 // automatic relive without an offer.
 struct FirstSongCase {

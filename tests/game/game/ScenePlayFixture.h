@@ -22,6 +22,7 @@
 #include "game/GameReliveDialog.h"
 #include "game/GameScene.h"
 #include "game/TemporaryScenes.h"
+#include "game/ThemeSelectSlider.h"
 #include "myad/AHAEventsManager.h"
 #include "myad/FullAdsHandler.h"
 #include "myad/MobileAdsLibrary.h"
