@@ -21,6 +21,8 @@
 #include "engine/render/NullRenderer.h"
 #include "frame/TunefrostApplication.h"
 #include "data/SongRecordManager.h"
+#include "data/SongRecordModel.h"
+#include "game/TemporaryScenes.h"
 #include "data/SoundNotePlayer.h"
 #include "frame/MultiLanguageManager.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -38,7 +40,8 @@ const char* kUsage =
     "  --lang CODE        device language, e.g. en, zh_CN, ja\n"
     "  --seed N           seed of the random source\n"
     "  --host FILE        settings of the host stand-ins\n"
-    "  --play ID          after start-up, play the song with that id\n"
+    "  --play ID          play the song with that id (default: the first song of the catalogue)\n"
+    "  --demo             show the engine's demo scene instead of the game\n"
     "  --help             this text\n";
 
 struct Options {
@@ -54,6 +57,7 @@ struct Options {
     unsigned long seed = 0;
     std::string hostFile;
     int playSong = 0;
+    bool demo = false;
 };
 
 bool parseSize(const char* text, int& w, int& h) {
@@ -151,6 +155,8 @@ bool parseOptions(int argc, char** argv, Options& o, bool& exitNow) {
                 return false;
             }
             o.playSong = static_cast<int>(id);
+        } else if (a == "--demo") {
+            o.demo = true;
         } else if (a == "--host") {
             if (!value(v)) return false;
             o.hostFile = v;
@@ -187,7 +193,11 @@ int main(int argc, char** argv) {
 
     // The application object first: its GL-attribute hook decides the context the window gets.
     TunefrostApplication* app = createTunefrostApplication();
-    TunefrostApplication::setFirstSceneFactory([] { return tf::DemoScene::create(); });
+    if (options.demo) {
+        TunefrostApplication::setFirstSceneFactory([] { return tf::DemoScene::create(); });
+    } else {
+        TunefrostApplication::setFirstSceneFactory([] { return TemporaryHomeScene::create(); });
+    }
     app->initGLContextAttrs();
 
     tf::Director* director = tf::Director::getInstance();
@@ -227,8 +237,15 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    if (options.playSong > 0 && !startSongAtLaunch(options.playSong)) {
-        TF_LOGE("Tunefrost: song %d could not be started", options.playSong);
+    // Until the loading and home screens exist, the game starts on a song: the one asked for, else the
+    // catalogue's first (the trial song).
+    if (!options.demo) {
+        int song = options.playSong;
+        if (song <= 0) {
+            SongRecordModel* first = SongRecordManager::getInstance()->getFirstSong();
+            song = first ? first->getID() : 0;
+        }
+        if (song <= 0 || !startSongAtLaunch(song)) TF_LOGE("Tunefrost: song %d could not be started", song);
     }
 
     const double interval =
