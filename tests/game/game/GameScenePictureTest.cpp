@@ -4,8 +4,7 @@
 #include <cstdlib>
 
 #include "ScenePlayFixture.h"
-#include "engine/render/GLContext.h"
-#include "engine/render/GLRenderer.h"
+#include "support/OffscreenGL.h"
 
 namespace {
 
@@ -19,29 +18,21 @@ constexpr int kLongSongId = 8;
 class ScenePicture : public ScenePlay {
   protected:
     void SetUp() override {
-        if (!tf::GLContext::canCreateHeadless()) GTEST_SKIP() << "no offscreen GL context here";
+        if (!tftest::OffscreenGL::available()) GTEST_SKIP() << "no offscreen GL context here";
         ScenePlay::SetUp();
-        tf::GLContextOptions options;
-        options.headless = true;
-        options.width = kFrameW;
-        options.height = kFrameH;
-        ASSERT_TRUE(m_context.create(options));
-        m_renderer = std::make_unique<tf::GLRenderer>();
-        ASSERT_TRUE(m_renderer->init());
-        m_renderer->setFramebufferSize(kFrameW, kFrameH);
+        ASSERT_TRUE(m_gl.open(kFrameW, kFrameH));
         m_frameSize = tf::Size(kFrameW, kFrameH);
-        m_pictureRenderer = m_renderer.get();
+        m_pictureRenderer = m_gl.renderer();
     }
     void TearDown() override {
-        if (!m_renderer) return;
+        if (!m_gl.isOpen()) return;
         ScenePlay::TearDown();
-        m_renderer.reset();
-        m_context.destroy();
+        m_gl.close();
     }
     // Saves the last frame as name.png in the screenshot folder and gives it.
     tf::Image shot(const std::string& name) {
         tf::Image image;
-        EXPECT_TRUE(m_renderer->readPixels(image));
+        EXPECT_TRUE(m_gl.renderer()->readPixels(image));
         const char* out = std::getenv("TF_SCREENSHOT_DIR");
         const std::string path = std::string(out ? out : ".") + "/" + name + ".png";
         EXPECT_TRUE(image.saveToPNG(path)) << path;
@@ -70,8 +61,7 @@ class ScenePicture : public ScenePlay {
         return differing > 0;
     }
 
-    tf::GLContext m_context;
-    std::unique_ptr<tf::GLRenderer> m_renderer;
+    tftest::OffscreenGL m_gl;
 };
 
 TEST_F(ScenePicture, TheStartTileUnderTheScoreWithTheSongCard) {

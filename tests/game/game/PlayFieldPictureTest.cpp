@@ -5,11 +5,10 @@
 
 #include "PlayFieldFixture.h"
 #include "engine/nodes/LayerColor.h"
-#include "engine/render/GLContext.h"
-#include "engine/render/GLRenderer.h"
 #include "engine/render/AnimationCache.h"
 #include "engine/render/TextureCache.h"
 #include "frame/DataDecode.h"
+#include "support/OffscreenGL.h"
 
 namespace {
 
@@ -19,21 +18,11 @@ constexpr int kFrameH = 768;
 class FieldPicture : public tftest::PlayField {
   protected:
     void SetUp() override {
-        if (!tf::GLContext::canCreateHeadless()) GTEST_SKIP() << "no offscreen GL context here";
+        if (!tftest::OffscreenGL::available()) GTEST_SKIP() << "no offscreen GL context here";
         PlayField::SetUp();
-        tf::GLContextOptions options;
-        options.headless = true;
-        options.width = kFrameW;
-        options.height = kFrameH;
-        ASSERT_TRUE(m_context.create(options));
-        m_renderer = std::make_unique<tf::GLRenderer>();
-        ASSERT_TRUE(m_renderer->init());
-        m_renderer->setFramebufferSize(kFrameW, kFrameH);
+        ASSERT_TRUE(m_gl.open(kFrameW, kFrameH));
         useShippedAssets();
-        tf::FileUtils* files = tf::FileUtils::getInstance();
-        files->setDataDecodeFun(&qor_DataDecodeFun);
-        files->setEnableDataCrypto("png", static_cast<int>(TF_DATA_CRYPTO_KEY));
-        files->setEnableDataCrypto("jpg", static_cast<int>(TF_DATA_CRYPTO_KEY));
+        qor_InstallDataDecode();
         tf::SpriteFrameCache::getInstance()->removeSpriteFrameByName("block_black_long_press_top0.png");
         for (const char* atlas :
              {"img/block.plist", "img/block1.plist", "img/game.plist", "img/game_2.plist"})
@@ -41,15 +30,14 @@ class FieldPicture : public tftest::PlayField {
         ThemeManager::getInstance()->loadParticles();
     }
     void TearDown() override {
-        if (!m_renderer) return;
+        if (!m_gl.isOpen()) return;
         m_layer = nullptr;
         m_harness.reset();
         tf::SpriteFrameCache::destroyInstance();
         tf::AnimationCache::destroyInstance();
         tf::TextureCache::destroyInstance();
         tf::FileUtils::getInstance()->setDataDecodeFun(nullptr);
-        m_renderer.reset();
-        m_context.destroy();
+        m_gl.close();
         PlayField::TearDown();
     }
     static int brightness(uint32_t rgba) {
@@ -61,8 +49,7 @@ class FieldPicture : public tftest::PlayField {
         return image.getPixel(static_cast<int>(p.x * scale), static_cast<int>(kFrameH - p.y * scale));
     }
 
-    tf::GLContext m_context;
-    std::unique_ptr<tf::GLRenderer> m_renderer;
+    tftest::OffscreenGL m_gl;
 };
 
 TEST_F(FieldPicture, TilesLookLikeTilesMidRun) {
@@ -78,7 +65,7 @@ TEST_F(FieldPicture, TilesLookLikeTilesMidRun) {
     songs->loadSong(song->getID());
     m_expected = tftest::expectedTileNotes(songs);
     m_harness = std::make_unique<tf::TestHarness>(tf::Size(720, 1280), tf::Size(kFrameW, kFrameH));
-    m_harness->director()->setRenderer(m_renderer.get());
+    m_harness->director()->setRenderer(m_gl.renderer());
     tf::Scene* scene = tf::Scene::create();
     scene->addChild(tf::LayerColor::create(tf::Color4B(255, 255, 255, 255)), -1);
     m_layer = BlocksLayer::create(720.0f, 1280.0f, 4, 4);
@@ -94,7 +81,7 @@ TEST_F(FieldPicture, TilesLookLikeTilesMidRun) {
     // The held tile's top sparkles.
     EXPECT_NE(player.held()->getPressedTop()->getChildByName("press_particle"), nullptr);
     tf::Image image;
-    ASSERT_TRUE(m_renderer->readPixels(image));
+    ASSERT_TRUE(m_gl.renderer()->readPixels(image));
     const char* out = std::getenv("TF_SCREENSHOT_DIR");
     const std::string path = std::string(out ? out : ".") + "/play_field.png";
     EXPECT_TRUE(image.saveToPNG(path)) << path;
