@@ -99,11 +99,17 @@ def _trophy(c, cx, cy, s):
     c.rect(cx - 10 * k, cy + 14 * k, 20 * k, 5 * k, 2 * k, fill="#ffffff")
 
 
+# The picker's height places its row: icons sit 10 px below its middle and the marker's top 71 px above it, and
+# on the song card (one tile row, 320 high, the picker 20 px below its bottom) the row must clear both the card's
+# bottom edge and the "pick a skin" line at three quarters of its height.
+SELECT_H = 264
+
+
 def select_bg():
     def draw(c):
-        c.rect(0, 0, 720, 170, fill=c.linear([(0, P.NIGHT, 0), (0.35, P.NIGHT, 0.55), (1, P.NIGHT, 0.8)]))
+        c.rect(0, 0, 720, SELECT_H, fill=c.linear([(0, P.NIGHT, 0), (0.35, P.NIGHT, 0.55), (1, P.NIGHT, 0.8)]))
         c.rect(0, 0, 720, 2, fill=P.FROST, opacity=0.35)
-    return Picture("skin/select_bg.png", 720, 170, draw)
+    return Picture("skin/select_bg.png", 720, SELECT_H, draw)
 
 
 def select_status():
