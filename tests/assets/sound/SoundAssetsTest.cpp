@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "assets/sound/SoundAnalysis.h"
+#include "data/NoteNames.h"
 
 namespace {
 
@@ -21,17 +22,8 @@ using tftest::Pcm;
 const std::string kAssets = std::string(TF_BINARY_DIR) + "/assets/";
 constexpr int kRate = 44100;
 
-// The 88 key names, lowest A first; index i sounds MIDI note 21 + i.
-const char* const kNoteNames[88] = {
-    "A-2", "#A-2", "B-2",                                                                     //
-    "C-1", "#C-1", "D-1", "#D-1", "E-1", "F-1", "#F-1", "G-1", "#G-1", "A-1", "#A-1", "B-1",  //
-    "C-0", "#C-0", "D-0", "#D-0", "E-0", "F-0", "#F-0", "G-0", "#G-0", "A-0", "#A-0", "B-0",  //
-    "c",   "#c",   "d",   "#d",   "e",   "f",   "#f",   "g",   "#g",   "a",   "#a",   "b",    //
-    "c1",  "#c1",  "d1",  "#d1",  "e1",  "f1",  "#f1",  "g1",  "#g1",  "a1",  "#a1",  "b1",   //
-    "c2",  "#c2",  "d2",  "#d2",  "e2",  "f2",  "#f2",  "g2",  "#g2",  "a2",  "#a2",  "b2",   //
-    "c3",  "#c3",  "d3",  "#d3",  "e3",  "f3",  "#f3",  "g3",  "#g3",  "a3",  "#a3",  "b3",   //
-    "c4",  "#c4",  "d4",  "#d4",  "e4",  "f4",  "#f4",  "g4",  "#g4",  "a4",  "#a4",  "b4",   //
-    "c5"};
+// The names the game plays notes under (its own table): index i sounds MIDI note 21 + i.
+const auto& kNoteNames = noteNameTable();
 
 // Every effect the game plays, by the path it plays it under.
 const char* const kEffects[] = {"audio/error_piano.mp3",
@@ -184,7 +176,7 @@ TEST_P(NoteSample, SoundsItsKey) {
     EXPECT_GT(est.contrastDb, 10.0) << kNoteNames[index] << " may sound an octave off";
 }
 
-INSTANTIATE_TEST_SUITE_P(AllKeys, NoteSample, ::testing::Range(0, 88),
+INSTANTIATE_TEST_SUITE_P(AllKeys, NoteSample, ::testing::Range(0, kPianoKeyCount),
                          [](const testing::TestParamInfo<int>& info) {
                              return "key" + std::to_string(info.param);
                          });
@@ -192,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(AllKeys, NoteSample, ::testing::Range(0, 88),
 TEST(NoteSamples, LoudnessIsEvenAcrossTheKeyboard) {
     double quietest = 1e9, loudest = -1e9;
     int quietIndex = 0, loudIndex = 0;
-    for (int i = 0; i < 88; ++i) {
+    for (int i = 0; i < kPianoKeyCount; ++i) {
         const Pcm pcm = decode(kAssets + "music/" + kNoteNames[i] + ".mp3");
         ASSERT_FALSE(pcm.samples.empty()) << kNoteNames[i];
         const double l = tftest::loudnessLufs(pcm, 0, 0.4);
