@@ -48,10 +48,13 @@ class BaseDialog : public tf::Layer {
 
     TF_STRING_PROPERTY(BgPNG)
     TF_STRING_PROPERTY(TopBgPNG)
-    TF_PROPERTY(tf::Sprite*, Title, nullptr)
-    TF_PROPERTY(tf::Label*, TitleLabelTTF, nullptr)
-    // The confirm button, set before the dialog enters; its click goes to onConfirmClick.
-    TF_PROPERTY(tf::Button*, ConfirmBtn, nullptr)
+    // The title picture (or, without one, the title label), set before the dialog enters; the dialog keeps
+    // it until it goes.
+    TF_REF_PROPERTY(tf::Sprite, Title)
+    TF_REF_PROPERTY(tf::Label, TitleLabelTTF)
+    // The confirm button, set before the dialog enters and kept by the dialog; its click goes to
+    // onConfirmClick.
+    TF_REF_PROPERTY(tf::Button, ConfirmBtn)
 
   public:
     tf::Sprite* getBg() const { return m_bg; }

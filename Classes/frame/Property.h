@@ -2,6 +2,8 @@
 // them.
 #pragma once
 
+#include "engine/base/Ref.h"
+
 // m_<name> with virtual get<Name>() / set<Name>(v).
 #define TF_PROPERTY(Type, Name, Init)                        \
   public:                                                    \
@@ -28,3 +30,13 @@
                                                                            \
   protected:                                                               \
     std::string m_##Name;
+
+// A node or other engine object held across frames: the member keeps a reference, so what was set stays
+// alive until it is replaced or the owner goes. get<Name>() / set<Name>(T*) as for TF_PROPERTY.
+#define TF_REF_PROPERTY(Type, Name)                                \
+  public:                                                          \
+    virtual Type* get##Name() const { return m_##Name.get(); }     \
+    virtual void set##Name(Type* value) { m_##Name.reset(value); } \
+                                                                   \
+  protected:                                                       \
+    tf::RefPtr<Type> m_##Name;

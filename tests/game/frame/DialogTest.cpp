@@ -197,6 +197,51 @@ TEST_F(Dialogs, PictureDialogLayout) {
     EXPECT_FALSE(dialogShown());
 }
 
+// The title, title label and confirm button are set a frame before the dialog enters, so nothing but the
+// dialog holds them once the frame's autorelease pool has drained.
+TEST_F(Dialogs, PartsSetFramesBeforeEnteringAreKeptByTheDialog) {
+    tftest::addFrame("title.png", 200, 50);
+    tftest::addFrame("confirm.png", 100, 40);
+    tf::RefPtr<BaseDialog> dialog(BaseDialog::create());
+    tf::RefPtr<tf::Sprite> title(tf::Sprite::createWithSpriteFrameName("title.png"));
+    tf::RefPtr<tf::Label> label(tf::Label::create());
+    tf::RefPtr<tf::Button> confirm(tf::Button::create("confirm.png"));
+    ASSERT_TRUE(title && label && confirm);
+    dialog->setTitle(title.get());
+    dialog->setTitleLabelTTF(label.get());
+    dialog->setConfirmBtn(confirm.get());
+    int confirms = 0;
+    dialog->setConfirmCallback([&confirms](tf::Ref*) { ++confirms; });
+    m_harness.step(2);
+
+    // Ours and the dialog's: with only ours, dropping it would leave the dialog reading freed nodes.
+    const tf::Ref* parts[] = {title.get(), label.get(), confirm.get()};
+    for (const tf::Ref* part : parts) ASSERT_EQ(part->getReferenceCount(), 2u);
+    tf::Sprite* titleSeen = title.get();
+    tf::Button* confirmSeen = confirm.get();
+    title.reset();
+    label.reset();
+    confirm.reset();
+    EXPECT_EQ(dialog->getTitle(), titleSeen);
+
+    m_scene->addChild(dialog.get(), 101, "dialog");
+    m_harness.step();
+    EXPECT_EQ(titleSeen->getParent(), dialog->getBg());
+    EXPECT_EQ(confirmSeen->getParent(), dialog->getBg());
+    m_harness.stepSeconds(0.3f);
+    m_harness.tap(confirmSeen->convertToWorldSpace(Vec2(50, 20)));
+    m_harness.step(2);
+    EXPECT_EQ(confirms, 1);
+    EXPECT_FALSE(dialogShown());
+
+    // Replacing a part lets go of the old one.
+    tf::RefPtr<tf::Label> first(tf::Label::create());
+    dialog->setTitleLabelTTF(first.get());
+    dialog->setTitleLabelTTF(nullptr);
+    m_harness.step();
+    EXPECT_EQ(first->getReferenceCount(), 1u);
+}
+
 TEST_F(Dialogs, FadeInOfThePanelsElements) {
     NinePNGBaseDialog* dialog = openNine(tf::Size(400, 300));
     dialog->allElementsFadeIn();
