@@ -8,6 +8,7 @@
 #include "data/SongModel.h"
 #include "data/SongNoteModel.h"
 #include "data/SongPeriodModel.h"
+#include "engine/base/JsonText.h"
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
 #include "frame/StringSplit.h"
@@ -87,8 +88,7 @@ void CMSongConverter::convert(const std::string& inputPath, const std::string& o
     }
     std::string text = files->getStringFromFile(inputPath);
     rapidjson::Document doc;
-    doc.Parse(text.c_str(), text.size());
-    if (doc.HasParseError() || !doc.IsObject()) {
+    if (!tf::parseJson(doc, text.c_str(), text.size(), inputPath.c_str()) || !doc.IsObject()) {
         // The old output stays: a bad input must not cost the developer a good file.
         TF_LOGW("song converter: %s is not a JSON object; %s is left as it was", inputPath.c_str(),
                 outputPath.c_str());

@@ -3,6 +3,7 @@
 
 #include <rapidjson/document.h>
 
+#include "engine/base/JsonText.h"
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
 
@@ -24,12 +25,16 @@ int readInt(const rapidjson::Value& root, const char* key) {
     return it->value.GetInt();
 }
 
-// A count sizes a list, so it never goes below 0.
-int readCount(const rapidjson::Value& root, const char* key) {
+// A count sizes a list, so it stays within 0 and its bound.
+int readCount(const rapidjson::Value& root, const char* key, int bound) {
     int value = readInt(root, key);
     if (value < 0) {
         TF_LOGW("%s: \"%s\" is %d, using 0", kInitFile, key, value);
         return 0;
+    }
+    if (value > bound) {
+        TF_LOGW("%s: \"%s\" is %d, more than the limit of %d; using %d", kInitFile, key, value, bound, bound);
+        return bound;
     }
     return value;
 }
@@ -81,8 +86,7 @@ void GameInitManager::reload() {
     if (!files->isFileExist(kInitFile)) return;
     std::string text = files->getStringFromFile(kInitFile);
     rapidjson::Document doc;
-    doc.Parse(text.c_str(), text.size());
-    if (doc.HasParseError() || !doc.IsObject()) {
+    if (!tf::parseJson(doc, text.c_str(), text.size(), kInitFile) || !doc.IsObject()) {
         TF_LOGW("%s: not a JSON object; every constant stays 0", kInitFile);
         return;
     }
@@ -100,11 +104,11 @@ void GameInitManager::reload() {
     m_DiamondForSignInACC = readInt(doc, "diamond_for_signin_acc");
     m_DiamondForSignInMAX = readInt(doc, "diamond_for_signin_max");
     m_ReviveDownTimeSec = readInt(doc, "revive_downtime_sec");
-    m_ReviveMAXTimes = readCount(doc, "revive_max_times");
+    m_ReviveMAXTimes = readCount(doc, "revive_max_times", kMaxReviveTimes);
     m_RevivieScoreLeast = readInt(doc, "revive_score_least");
     m_RevivieTwiceScoreLeast = readInt(doc, "revive_twice_score_least");
     m_reviveDiamondCost = readList(doc, "revive_diamond_cost", m_ReviveMAXTimes);
-    m_LotteryRewardCount = readCount(doc, "lottery_reward_count");
+    m_LotteryRewardCount = readCount(doc, "lottery_reward_count", kMaxLotteryRewardCount);
     m_lotteryRewardType = readList(doc, "lottery_reward_type", m_LotteryRewardCount);
     m_lotteryRewardVal = readList(doc, "lottery_reward_val", m_LotteryRewardCount);
     m_GoldForWinBattle = readInt(doc, "gold_for_win_battle");

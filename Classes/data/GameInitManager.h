@@ -12,6 +12,12 @@ class GameInitManager : public tf::Ref {
     // Reads the constants again from the asset (tests and a restart of the data layer).
     void reload();
 
+    // Upper bounds of the counts that size lists; a larger value is cut to the bound with a log line. A game
+    // offers a relive a handful of times and the lottery board shows one screen of cells, so these leave
+    // ample room while keeping a stray value from allocating gigabytes.
+    static constexpr int kMaxReviveTimes = 100;
+    static constexpr int kMaxLotteryRewardCount = 100;
+
     TF_FLAG(ImageEncrypted, false)
     TF_FLAG(SongListEncrypted, false)
     TF_FLAG(SongDataEncrypted, false)

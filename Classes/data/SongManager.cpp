@@ -15,6 +15,7 @@
 #include "data/SongNoteModel.h"
 #include "data/SongPeriodModel.h"
 #include "data/SoundWaitingForPlay.h"
+#include "engine/base/JsonText.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
@@ -229,8 +230,7 @@ bool SongManager::readSongFile(SongModel* song) {
     std::string text = files->getStringFromFile(path);
     if (GameInitManager::getInstance()->getIsSongDataEncrypted()) text = zarnParseData(text);
     rapidjson::Document doc;
-    doc.Parse(text.c_str(), text.size());
-    if (doc.HasParseError() || !doc.IsObject()) {
+    if (!tf::parseJson(doc, text.c_str(), text.size(), path.c_str()) || !doc.IsObject()) {
         TF_LOGW("%s: not a JSON object; the song is not loaded", path.c_str());
         return false;
     }

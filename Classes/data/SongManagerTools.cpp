@@ -10,6 +10,7 @@
 #include "data/SongManager.h"
 #include "data/SongModel.h"
 #include "data/SongNoteModel.h"
+#include "engine/base/JsonText.h"
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
 #include "engine/platform/MessageBox.h"
@@ -180,8 +181,7 @@ void SongManager::sortByTilesSpeed(int firstNumber) {
     }
     std::string text = tf::FileUtils::getInstance()->getStringFromFile("data/song_list.data");
     rapidjson::Document doc;
-    doc.Parse(text.c_str(), text.size());
-    if (doc.HasParseError() || !doc.IsObject()) {
+    if (!tf::parseJson(doc, text.c_str(), text.size(), "data/song_list.data") || !doc.IsObject()) {
         TF_LOGW("song tools: data/song_list.data is not a JSON object");
         return;
     }

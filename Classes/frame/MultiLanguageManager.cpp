@@ -5,6 +5,7 @@
 
 #include <rapidjson/document.h>
 
+#include "engine/base/JsonText.h"
 #include "engine/base/Log.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/io/FileUtils.h"
@@ -82,8 +83,8 @@ std::string MultiLanguageManager::toString(int value) {
 
 int MultiLanguageManager::parseLanguageList(const std::string& json) {
     rapidjson::Document doc;
-    doc.Parse(json.c_str(), json.size());
-    if (doc.HasParseError() || !doc.IsArray() || doc.Empty()) {
+    if (!tf::parseJson(doc, json.c_str(), json.size(), "MultiLanguageManager: the language list") ||
+        !doc.IsArray() || doc.Empty()) {
         TF_LOGW("MultiLanguageManager: the language list is not a non-empty JSON array");
         return 0;
     }

@@ -4,8 +4,8 @@
 #include <rapidjson/document.h>
 
 #include <fstream>
-#include <sstream>
 
+#include "engine/base/JsonText.h"
 #include "engine/base/Log.h"
 
 namespace tf {
@@ -88,8 +88,7 @@ void readAd(const rapidjson::Value& root, const char* name, const char* outcomes
 
 bool HostSettings::parse(const std::string& json, HostSettings& out) {
     rapidjson::Document doc;
-    doc.Parse(json.c_str(), json.size());
-    if (doc.HasParseError() || !doc.IsObject()) {
+    if (!tf::parseJson(doc, json.c_str(), json.size(), "host settings") || !doc.IsObject()) {
         TF_LOGW("host settings: not a JSON object; using the defaults");
         return false;
     }
@@ -156,9 +155,17 @@ bool HostSettings::loadFile(const std::string& path, HostSettings& out) {
         TF_LOGW("host settings: cannot read \"%s\"; using the defaults", path.c_str());
         return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parse(text.str(), out);
+    // A settings file is a few hundred bytes; reading stops past the cap, so /dev/zero or a huge file is
+    // refused instead of filling memory.
+    std::string text(kMaxFileBytes + 1, '\0');
+    in.read(&text[0], static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (text.size() > kMaxFileBytes) {
+        TF_LOGW("host settings: \"%s\" is larger than %zu bytes; using the defaults", path.c_str(),
+                kMaxFileBytes);
+        return false;
+    }
+    return parse(text, out);
 }
 
 }  // namespace tf

@@ -2,6 +2,7 @@
 // Read from the --host JSON file; every member is optional and a missing or bad one keeps its safe default.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -52,7 +53,10 @@ struct HostSettings {
     // Parses the JSON text over the defaults; bad members are skipped with a log line. False when the
     // text is not a JSON object at all (the defaults then stand).
     static bool parse(const std::string& json, HostSettings& out);
-    // Reads and parses a file; a missing or unreadable file keeps the defaults, with a log line.
+    // The largest settings file read (a real one is under a kilobyte).
+    static constexpr std::size_t kMaxFileBytes = 1 << 20;
+    // Reads and parses a file; a missing or unreadable file, or one over kMaxFileBytes, keeps the defaults,
+    // with a log line.
     static bool loadFile(const std::string& path, HostSettings& out);
 };
 

@@ -48,11 +48,12 @@ std::string SqliteKeyValueStore::lastMovedAsidePath() {
     return s_lastMovedAside;
 }
 
-std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::open(const std::string& path) {
+std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::open(const std::string& path, std::string* whyNot) {
     std::unique_ptr<SqliteKeyValueStore> store(new SqliteKeyValueStore(path));
     OpenResult result = store->tryOpen();
     if (result == OpenResult::Ok) return store;
     store->closeDb();
+    if (whyNot) *whyNot = store->m_failure;
     if (result == OpenResult::Broken) {
         // Keep the broken file for inspection rather than deleting the player's data outright.
         std::string aside = path + ".broken-" + std::to_string(Clock::getInstance()->epochSeconds());
@@ -63,6 +64,8 @@ std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::open(const std::string
         if (::rename(path.c_str(), aside.c_str()) != 0 && errno != ENOENT) {
             TF_LOGE("KeyValueStore: cannot move the unreadable store \"%s\" aside: %s", path.c_str(),
                     std::strerror(errno));
+            if (whyNot)
+                *whyNot = std::string("it is corrupt and cannot be moved aside: ") + std::strerror(errno);
             return nullptr;
         }
         // The write-ahead log belongs to the broken file; a fresh store must not replay it.
@@ -76,6 +79,11 @@ std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::open(const std::string
                 path.c_str(), aside.c_str());
         if (store->tryOpen() == OpenResult::Ok) return store;
         store->closeDb();
+        if (whyNot) *whyNot = store->m_failure;
+    } else {
+        TF_LOGE("KeyValueStore: \"%s\" cannot be opened (%s); the file is left as it is", path.c_str(),
+                store->m_failure.c_str());
+        return nullptr;
     }
     TF_LOGE("KeyValueStore: cannot open a store at \"%s\"", path.c_str());
     return nullptr;
@@ -84,10 +92,14 @@ std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::open(const std::string
 SqliteKeyValueStore::OpenResult SqliteKeyValueStore::tryOpen() {
     bool existed = pathExists(m_path);
     int rc = sqlite3_open_v2(m_path.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    // Busy or out of memory says nothing about the file itself: never move a healthy store aside for it.
+    // Only a file that opens and proves corrupt is set aside. Busy, out of memory, no permission, a
+    // read-only file or an I/O error say nothing about the data in it: never move a healthy store aside
+    // for them.
     auto classify = [&](int code, const char* step) {
-        TF_LOGW("KeyValueStore: %s on \"%s\" failed: %s", step, m_path.c_str(),
-                m_db ? sqlite3_errmsg(m_db) : sqlite3_errstr(code));
+        const int osError = m_db ? sqlite3_system_errno(m_db) : 0;
+        m_failure = std::string(step) + " failed: " + (m_db ? sqlite3_errmsg(m_db) : sqlite3_errstr(code));
+        if (osError != 0) m_failure += std::string(" (") + std::strerror(osError) + ")";
+        TF_LOGW("KeyValueStore: %s on \"%s\"", m_failure.c_str(), m_path.c_str());
         switch (code & 0xff) {
             case SQLITE_NOTADB:
             case SQLITE_CORRUPT:
@@ -95,18 +107,19 @@ SqliteKeyValueStore::OpenResult SqliteKeyValueStore::tryOpen() {
             case SQLITE_SCHEMA:
             case SQLITE_ERROR:
                 return OpenResult::Broken;
-            case SQLITE_CANTOPEN:
-            case SQLITE_PERM:
-            case SQLITE_READONLY:
-            case SQLITE_IOERR:
-            case SQLITE_AUTH:
-                return existed ? OpenResult::Broken : OpenResult::Failed;
             default:
                 return OpenResult::Failed;
         }
     };
     if (rc != SQLITE_OK) return classify(rc, "open");
     sqlite3_busy_timeout(m_db, 2000);
+    // SQLite opens a write-protected file for reading only; every set would then fail.
+    if (existed && sqlite3_db_readonly(m_db, "main") == 1) {
+        m_failure = std::string("the file is read-only") +
+                    (::access(m_path.c_str(), W_OK) != 0 ? std::string(": ") + std::strerror(errno) : "");
+        TF_LOGW("KeyValueStore: \"%s\": %s", m_path.c_str(), m_failure.c_str());
+        return OpenResult::Failed;
+    }
 
     std::string mode;
     rc = runStatement(m_db, "PRAGMA journal_mode=WAL", &mode);

@@ -15,11 +15,11 @@ namespace tf {
 
 class SqliteKeyValueStore : public KeyValueStore {
   public:
-    // Opens the store at path, creating it when missing. A file that is corrupt, not a database or cannot
-    // be read is moved aside (path + ".broken-<time>") with a log line and a fresh store is started.
-    // Null when even a fresh file cannot be made (the directory is missing or read-only, or another
-    // program holds the file locked).
-    static std::unique_ptr<SqliteKeyValueStore> open(const std::string& path);
+    // Opens the store at path, creating it when missing. A file that opens and proves corrupt or is not a
+    // database is moved aside (path + ".broken-<time>") with a log line and a fresh store is started.
+    // Null, with the reason in whyNot, when the file cannot be opened for reading and writing (no
+    // permission, read-only, an I/O error, busy, a missing directory): the file is then left untouched.
+    static std::unique_ptr<SqliteKeyValueStore> open(const std::string& path, std::string* whyNot = nullptr);
     ~SqliteKeyValueStore() override;
 
     bool get(const std::string& key, std::string& value) const override;
@@ -40,6 +40,7 @@ class SqliteKeyValueStore : public KeyValueStore {
     bool step(sqlite3_stmt* stmt, const std::string& key, const std::string* value, const char* what);
 
     std::string m_path;
+    std::string m_failure;  // why the last tryOpen() failed
     sqlite3* m_db = nullptr;
     sqlite3_stmt* m_upsert = nullptr;
     sqlite3_stmt* m_delete = nullptr;

@@ -52,8 +52,13 @@ UserDefault* UserDefault::getInstance() {
         FileUtils* fu = FileUtils::getInstance();
         std::string dir = fu->getWritablePath();
         fu->createDirectory(dir);
-        store = SqliteKeyValueStore::open(dir + kStoreFileName);
-        if (!store) TF_LOGE("UserDefault: settings will not be kept after this session");
+        std::string whyNot;
+        store = SqliteKeyValueStore::open(dir + kStoreFileName, &whyNot);
+        if (!store)
+            TF_LOGE(
+                "UserDefault: cannot open the store \"%s\" (%s); the game runs on a memory store, so "
+                "settings will not be kept after this session",
+                (dir + kStoreFileName).c_str(), whyNot.empty() ? "unknown reason" : whyNot.c_str());
     }
     if (!store) store.reset(new MemoryKeyValueStore());
     s_instance.reset(new UserDefault(std::move(store)));

@@ -1,4 +1,5 @@
 // Armature file reader: type-checks every member, completes keyframes and orders bones parents first.
+#include "engine/base/JsonText.h"
 #include "engine/nodes/ArmatureData.h"
 
 #include <rapidjson/document.h>
@@ -253,8 +254,7 @@ const MovementData* ArmatureData::findMovement(const std::string& movementName) 
 
 bool parseArmatureFile(const char* text, size_t size, const std::string& source, ArmatureFile& out) {
     rapidjson::Document doc;
-    doc.Parse(text, size);
-    if (doc.HasParseError() || !doc.IsObject()) {
+    if (!parseJson(doc, text, size, ("armature " + source).c_str()) || !doc.IsObject()) {
         TF_LOGE("armature %s: not a JSON object", source.c_str());
         return false;
     }

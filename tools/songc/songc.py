@@ -580,6 +580,10 @@ def write_atomic(path, text, mode="w"):
     """Writes through a temporary file renamed on success, so a failed run leaves the old file."""
     os.makedirs(os.path.dirname(path) or ".", exist_ok=True)
     fd, tmp = tempfile.mkstemp(dir=os.path.dirname(path) or ".", prefix=".tmp-")
+    # mkstemp makes the file 0600; built assets are read by every user, as any file made under the umask.
+    umask = os.umask(0)
+    os.umask(umask)
+    os.fchmod(fd, 0o666 & ~umask)
     with os.fdopen(fd, "w", encoding="utf-8", newline="") as f:
         f.write(text)
     os.replace(tmp, path)

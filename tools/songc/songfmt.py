@@ -336,13 +336,44 @@ def count_tiles(song):
     return tiles, score, play_time
 
 
+# The game refuses JSON nested deeper than this (kMaxJsonDepth); the checker holds songs to the same bound.
+MAX_JSON_DEPTH = 64
+
+
+def json_depth(text, stop_above=MAX_JSON_DEPTH):
+    """The deepest nesting of arrays and objects, counting brackets outside strings as the game does."""
+    depth = deepest = 0
+    in_string = escaped = False
+    for c in text:
+        if in_string:
+            if escaped:
+                escaped = False
+            elif c == "\\":
+                escaped = True
+            elif c == '"':
+                in_string = False
+        elif c == '"':
+            in_string = True
+        elif c in "[{":
+            depth += 1
+            if depth > deepest:
+                deepest = depth
+                if deepest > stop_above:
+                    return deepest
+        elif c in "]}" and depth > 0:
+            depth -= 1
+    return deepest
+
+
 def load_song_file(path, tempo, encrypted=False):
     with open(path, "r", encoding="utf-8", newline="") as f:
         raw = f.read()
     text = decode_song_text(raw, encrypted)
+    if json_depth(text) > MAX_JSON_DEPTH:
+        raise SongError("JSON nested deeper than %d levels" % MAX_JSON_DEPTH)
     try:
         data = json.loads(text)
-    except ValueError as e:
+    except (ValueError, RecursionError) as e:
         raise SongError("not JSON: %s" % e)
     return Song(data, tempo), data
 

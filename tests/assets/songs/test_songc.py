@@ -179,6 +179,15 @@ class CompilerTest(unittest.TestCase):
         doc = json.loads(src.to_json())
         return [(p["main"], p["second"]) for c in doc["chapters"] for p in c["periods"]]
 
+    def test_built_files_are_world_readable(self):
+        old = os.umask(0o022)
+        try:
+            path = os.path.join(self.dir, "song", "built.json")
+            songc.write_atomic(path, "{}")
+            self.assertEqual(os.stat(path).st_mode & 0o777, 0o644)
+        finally:
+            os.umask(old)
+
     def test_pitches_keys_and_accidentals(self):
         src = self.compile("key: G\nchapter row=4\nperiod\nmain: F4 F#4 Fn4 F4 | F4 Bb3 B3 C4\n"
                            "second: A0 C8 G3+B3+D4 r | r:1\n")
@@ -293,6 +302,9 @@ class CheckerTest(unittest.TestCase):
             ("no name row", HEADER + GOOD_ROW, songfmt.NAME_HEADER + "\n", None, "no name"),
             ("duplicate id", HEADER + GOOD_ROW + GOOD_ROW.replace("1,1,", "2,1,"), NAMES, None, "already"),
             ("zero tempo", HEADER + GOOD_ROW.replace(",60,", ",0,"), NAMES, None, "tempo"),
+            ("two million open brackets", HEADER + GOOD_ROW, NAMES, {"a.json": "[" * 2000000}, "nested deeper"),
+            ("one level past the bound", HEADER + GOOD_ROW, NAMES,
+             {"a.json": '{"chapters":' + "[" * 64 + "]" * 64 + "}"}, "nested deeper"),
         ]
         for name, catalogue, names, songs, needle in cases:
             with self.subTest(name):

@@ -6,6 +6,7 @@
 
 #include "desktop/host/HostSettings.h"
 #include "engine/base/Log.h"
+#include "support/LogCapture.h"
 
 using namespace tf;
 
@@ -98,6 +99,17 @@ TEST(HostSettingsTest, TextThatIsNoObjectAndMissingFilesKeepTheDefaults) {
     HostSettings s;
     EXPECT_FALSE(HostSettings::loadFile("/nonexistent/host.json", s));
     EXPECT_EQ(s.rewarded.outcome, "viewed");
+}
+
+TEST(HostSettingsTest, EndlessAndDeeplyNestedFilesAreRefused) {
+    tf::testing_support::LogCapture log;
+    HostSettings s;
+    // A device that never ends: the read stops at the cap.
+    EXPECT_FALSE(HostSettings::loadFile("/dev/zero", s));
+    EXPECT_TRUE(log.contains("larger than"));
+    EXPECT_FALSE(HostSettings::parse("{\"remoteConfig\":" + std::string(2000000, '[') + "}", s));
+    EXPECT_TRUE(log.contains("nested deeper"));
+    EXPECT_TRUE(s.remoteConfig.empty());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -230,6 +231,75 @@ TEST_F(StoreTest, ATruncatedDatabaseIsSetAsideToo) {
     std::string text;
     EXPECT_FALSE(store->get("key1", text));
     EXPECT_TRUE(log.contains("moved it to"));
+}
+
+// A store that cannot be opened is left exactly as it is; the session runs on memory and says why.
+TEST_F(StoreTest, AStoreThatCannotBeOpenedIsLeftUntouched) {
+    ASSERT_TRUE(FileUtils::getInstance()->createDirectory(dir.file("data")));
+    // A folder where the file should be: it opens for nobody, yet holds nothing broken.
+    ASSERT_EQ(mkdir(dir.file("data/settings.sqlite").c_str(), 0700), 0);
+    dir.write("data/settings.sqlite/keep", "x");
+    const std::string movedBefore = SqliteKeyValueStore::lastMovedAsidePath();
+    LogCapture log;
+    UserDefault* ud = UserDefault::getInstance();
+    EXPECT_FALSE(ud->isPersistent());
+    EXPECT_EQ(SqliteKeyValueStore::lastMovedAsidePath(), movedBefore);
+    EXPECT_EQ(dir.read("data/settings.sqlite/keep"), "x");
+    EXPECT_FALSE(log.contains("moved it to"));
+    EXPECT_TRUE(log.contains("cannot open the store \"" + dir.file("data/settings.sqlite") + "\""));
+    EXPECT_TRUE(log.contains("memory store"));
+}
+
+// A healthy store its player may not read or write: run in a child without root's rights, since root
+// reads every file whatever its mode.
+TEST_F(StoreTest, AStoreWithoutPermissionIsLeftUntouched) {
+    {
+        auto store = SqliteKeyValueStore::open(dir.file("p.sqlite"));
+        ASSERT_TRUE(store);
+        ASSERT_TRUE(store->set("best", "41"));
+    }
+    struct Case {
+        const char* name;
+        mode_t mode;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"no permission", 0000, "Permission denied"},
+        {"read-only", 0444, "read-only"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string before = dir.read("p.sqlite");
+        ASSERT_EQ(chmod(dir.file("p.sqlite").c_str(), c.mode), 0);
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            if (geteuid() == 0 && (chown(dir.path().c_str(), 65534, 65534) != 0 ||
+                                   chown(dir.file("p.sqlite").c_str(), 65534, 65534) != 0 ||
+                                   setgid(65534) != 0 || setuid(65534) != 0))
+                _exit(10);
+            LogCapture log;
+            std::string why;
+            auto store = SqliteKeyValueStore::open(dir.file("p.sqlite"), &why);
+            int failures = 0;
+            if (store) failures |= 1;
+            if (why.find(c.reason) == std::string::npos) failures |= 2;
+            if (log.contains("moved it to")) failures |= 4;
+            _exit(failures);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0)
+            << "1: opened, 2: reason not named, 4: moved aside, 10: no rights drop";
+        ASSERT_EQ(chmod(dir.file("p.sqlite").c_str(), 0600), 0);
+        EXPECT_EQ(dir.read("p.sqlite"), before);
+        auto store = SqliteKeyValueStore::open(dir.file("p.sqlite"));
+        ASSERT_TRUE(store);
+        std::string best;
+        EXPECT_TRUE(store->get("best", best));
+        EXPECT_EQ(best, "41");
+    }
 }
 
 TEST_F(StoreTest, AnUnusableDirectoryFallsBackToMemorySoTheGameStillRuns) {

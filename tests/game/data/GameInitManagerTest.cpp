@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "data/GameInitManager.h"
+#include "support/LogCapture.h"
 #include "support/TempAssets.h"
 
 namespace {
@@ -39,6 +40,8 @@ TEST(GameInitManager, ReadsOnlyWhatTheFileHolds) {
          0,
          {0}},
         {"not an object", "[1]", false, 0, {}},
+        {"relive count past its limit is cut to it", "{\"revive_max_times\":2147483647}", false, 0,
+         std::vector<int>(GameInitManager::kMaxReviveTimes, 0)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -62,6 +65,24 @@ TEST(GameInitManager, LotteryListsFollowTheirCount) {
     g->reload();
     EXPECT_EQ(g->m_lotteryRewardType, (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(g->m_lotteryRewardVal, (std::vector<int>{10, 20, 0}));
+}
+
+TEST(GameInitManager, HugeCountsStopAtTheirLimitWithALogLine) {
+    tftest::TempAssets assets;
+    assets.write(
+        "data/init.json",
+        "{\"lottery_reward_count\":2147483647,\"lottery_reward_type\":[1,2],\"revive_max_times\":101}");
+    tf::testing_support::LogCapture log;
+    GameInitManager* g = GameInitManager::getInstance();
+    g->reload();
+    EXPECT_EQ(g->getLotteryRewardCount(), GameInitManager::kMaxLotteryRewardCount);
+    ASSERT_EQ(g->m_lotteryRewardType.size(), static_cast<size_t>(GameInitManager::kMaxLotteryRewardCount));
+    EXPECT_EQ(g->m_lotteryRewardType[1], 2);
+    EXPECT_EQ(g->getReviveMAXTimes(), GameInitManager::kMaxReviveTimes);
+    EXPECT_TRUE(log.contains("\"lottery_reward_count\" is 2147483647, more than the limit of 100"));
+    EXPECT_TRUE(log.contains("\"revive_max_times\" is 101"));
+    assets.write("data/init.json", "{}");
+    g->reload();
 }
 
 }  // namespace
