@@ -24,6 +24,7 @@
 #include "frame/GameConfig.h"
 #include "frame/MultiLanguageManager.h"
 #include "frame/QorUtils.h"
+#include "game/StarCrownProgressView.h"
 #include "game/TemporaryScenes.h"
 #include "game/ThemeSelectSlider.h"
 #include "myad/DeviceManager.h"
@@ -208,6 +209,23 @@ void GameScene::initView() {
         m_scoreLabel->setAnchorPoint(tf::Vec2(0.5f, 0.5f));
         m_scoreLabel->setPosition(scoreAt);
         addChild(m_scoreLabel, 1);
+    }
+
+    if (SongModel* song = loadedSong()) {
+        int thresholds[6];
+        for (int k = 1; k <= 6; ++k) thresholds[k - 1] = song->getScoreNeedForStar(k);
+        m_progressView = StarCrownProgressView::create(
+            thresholds, "game/progress_star_enable.png", "game/progress_star_disable.png",
+            "game/progress_crown_enable.png", "game/progress_crown_disable.png");
+    }
+    if (m_progressView) {
+        m_progressView->setFlashPng("game/star_flash.png", "game/crown_flash.png");
+        m_progressView->setAnchorPoint(tf::Vec2(0.0f, 0.5f));
+        m_progressView->setPosition(0.96f * win.width - m_progressView->getContentSize().width,
+                                    0.95f * win.height);
+        m_progressView->setProgressTiles(0);
+        m_progressView->setVisible(false);
+        addChild(m_progressView, 1);
     }
 
     m_goldCounter = makeCounter("game/bonus_icon_gold.png", scoreAt.y + 30, m_goldCountLabel);
@@ -442,6 +460,10 @@ void GameScene::onScoreIncreasing(tf::Ref*, int score) {
         m_scoreLabel->setString(std::to_string(score));
         pulse(m_scoreLabel, 1.3f);
     }
+    if (m_progressView) {
+        m_progressView->setVisible(true);
+        m_progressView->setProgressTiles(m_tiles);
+    }
     SongModel* song = loadedSong();
     if (!song) return;
     int star = 0;
@@ -548,6 +570,7 @@ void GameScene::changeThemeBg(int step) {
 
 void GameScene::onGameModeChanged(tf::Ref*, EGAME_MODE mode) {
     if (mode == GAME_MODE_BONUS) {
+        if (m_progressView) m_progressView->setVisible(false);
         if (m_goldCounter) m_goldCounter->setVisible(true);
         if (m_diamondCounter) m_diamondCounter->setVisible(true);
         SongManager::getInstance()->playEffect("audio/bouns_time.mp3");

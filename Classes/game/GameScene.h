@@ -18,6 +18,7 @@
 #include "game/BlocksLayer.h"
 
 class GameReliveDialog;
+class StarCrownProgressView;
 class ThemeSelectSlider;
 
 // Six hexadecimal digits to a colour; any other length gives black, a non-digit counts as 0.
@@ -92,6 +93,7 @@ class GameScene : public CSceneEx {
     // Read by tests and the special scenes.
     BlocksLayer* getBlocksLayer() const { return m_blocksLayer; }
     tf::LabelAtlas* getScoreLabel() const { return m_scoreLabel; }
+    StarCrownProgressView* getProgressView() const { return m_progressView; }
     tf::Sprite* getBackground() const { return m_background; }
     int getBackgroundStep() const { return m_backgroundStep; }
     tf::Sprite* getSongCard() const { return m_songCard; }
@@ -137,6 +139,7 @@ class GameScene : public CSceneEx {
     int m_diamondsPicked = 0;
     int m_relivesUsed = 0;
     tf::LabelAtlas* m_scoreLabel = nullptr;
+    StarCrownProgressView* m_progressView = nullptr;
     tf::Sprite* m_goldCounter = nullptr;
     tf::LabelAtlas* m_goldCountLabel = nullptr;
     tf::Sprite* m_diamondCounter = nullptr;

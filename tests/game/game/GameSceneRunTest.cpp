@@ -1,6 +1,8 @@
 // A song played in its scene from the start tile to the result: the booking of gold, diamonds, experience
 // and the record, the hand-off record, the endless second run, back, skip and pause.
 #include "ScenePlayFixture.h"
+#include "frame/qorUIProgressBar.h"
+#include "game/StarCrownProgressView.h"
 
 namespace {
 
@@ -23,10 +25,17 @@ TEST_F(GameSceneRun, AFirstCompletionPlaysTheBonusRoundAndBooksTheRun) {
     const int goldBefore = GameData::getInstance()->getGoldNum();
     const int diamondsBefore = GameData::getInstance()->getDiamondNum();
 
+    StarCrownProgressView* meter = scene->getProgressView();
+    ASSERT_NE(meter, nullptr);
+    EXPECT_FALSE(meter->isVisible());
     AutoPlayer player(*m_harness, field);
     std::vector<int> starsSeen;
     std::vector<std::string> effects;
+    // Stars at 4, 8 and 12 tiles: at 6 the meter shows and its second bar is half full.
+    float secondBarAtSix = -1;
     ASSERT_TRUE(playUntil(player, [&] {
+        if (scene->getTiles() == 6 && meter->isVisible() && meter->getProgressTiles() == 6)
+            secondBarAtSix = meter->getBar(1)->getPercentage();
         if (auto* armature = m_harness->findByType<tf::Armature>(scene)) {
             const std::string seen =
                 armature->getArmatureName() + "/" + armature->getAnimation()->getCurrentMovementID();
@@ -37,6 +46,7 @@ TEST_F(GameSceneRun, AFirstCompletionPlaysTheBonusRoundAndBooksTheRun) {
         return field->getGameMode() == GAME_MODE_BONUS;
     }));
     EXPECT_EQ(starsSeen, (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_FLOAT_EQ(secondBarAtSix, 50);
     EXPECT_EQ(effects, (std::vector<std::string>{"perfect/good", "perfect/great", "very good/Amaizing"}));
     EXPECT_EQ(scene->getScore(), 12);
     EXPECT_EQ(scene->getTiles(), 12);
@@ -45,6 +55,7 @@ TEST_F(GameSceneRun, AFirstCompletionPlaysTheBonusRoundAndBooksTheRun) {
     EXPECT_EQ(scene->getSongCard(), nullptr);
     EXPECT_TRUE(scene->getGoldCounter()->isVisible());
     EXPECT_TRUE(scene->getDiamondCounter()->isVisible());
+    EXPECT_FALSE(meter->isVisible()) << "the bonus round hides the meter";
 
     ASSERT_TRUE(playUntil(
         player, [&] { return onResult(); }, 60 * 30));
