@@ -17,6 +17,7 @@
 #include "engine/io/FileUtils.h"
 #include "engine/platform/DesktopGLView.h"
 #include "engine/platform/DeviceLanguage.h"
+#include "engine/platform/GameLoop.h"
 #include "engine/platform/Random.h"
 #include "engine/render/NullRenderer.h"
 #include "frame/TunefrostApplication.h"
@@ -248,10 +249,14 @@ int main(int argc, char** argv) {
         if (song <= 0 || !startSongAtLaunch(song)) TF_LOGE("Tunefrost: song %d could not be started", song);
     }
 
+    // The game runs in fixed steps of the animation interval whatever the drawing rate: headless runs
+    // take one step per frame, the window takes the steps its wall time covers (see GameLoop).
     const double interval =
         director->getAnimationInterval() > 0 ? director->getAnimationInterval() : 1.0 / 60.0;
-    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    Uint64 last = SDL_GetPerformanceCounter();
+    tf::GameLoop loop(director, interval);
+    loop.setStepHook([&host](float dt) { host.update(dt); });
+    tf::FramePacer pacer(interval);
+    const bool vsync = window && window->hasVsync();
     int frame = 0;
     while (!director->isEnded() && !(window && window->windowShouldClose())) {
         if (options.frames > 0 && frame >= options.frames) break;
@@ -259,22 +264,10 @@ int main(int argc, char** argv) {
         if (window) window->pollEvents();
         if (window && !options.screenshot.empty() && frame == options.frames)
             window->requestScreenshot(options.screenshot);
-        // Headless runs step exactly one interval; the window paces itself to the interval and passes the
-        // time that really went by (the director holds a stalled frame to one interval).
-        float dt = static_cast<float>(interval);
-        if (!options.headless) {
-            Uint64 now = SDL_GetPerformanceCounter();
-            double elapsed = static_cast<double>(now - last) / frequency;
-            if (elapsed < interval) {
-                SDL_Delay(static_cast<Uint32>((interval - elapsed) * 1000.0));
-                now = SDL_GetPerformanceCounter();
-                elapsed = static_cast<double>(now - last) / frequency;
-            }
-            last = now;
-            dt = static_cast<float>(elapsed);
-        }
-        director->tick(dt);
-        host.update(dt);
+        if (options.headless)
+            loop.runOneStep();
+        else
+            loop.runFrame(pacer.wait(vsync));
         if (options.headless && (frame % 60 == 0 || frame == options.frames)) {
             tf::Node* running = director->getRunningScene();
             tf::Renderer* renderer = director->getRenderer();

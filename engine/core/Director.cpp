@@ -146,7 +146,11 @@ void Director::resume() {
     m_paused = false;
 }
 
-void Director::tick(float dt) {
+void Director::tick(float dt) { frame(dt, true); }
+
+void Director::update(float dt) { frame(dt, false); }
+
+void Director::frame(float dt, bool draw) {
     if (!m_animating || m_ended) {
         GameThreadQueue::getInstance()->drain();
         AutoreleasePool::getInstance()->clear();
@@ -170,7 +174,7 @@ void Director::tick(float dt) {
         m_scheduler->update(dt);
         m_actionManager->update(dt);
     }
-    drawScene();
+    if (draw) drawScene();
     AutoreleasePool::getInstance()->clear();
 }
 

@@ -66,6 +66,8 @@ class Director {
     // queued input, timers then actions, drawing, and the autorelease pool. The first frame after a
     // pause, a resume, a start or a stall gets at most one animation interval.
     void tick(float dt);
+    // The same frame without drawing: a game step of a loop that runs several steps per drawn frame.
+    void update(float dt);
     float getDeltaTime() const { return m_deltaTime; }
     unsigned long long getTotalFrames() const { return m_totalFrames; }
 
@@ -87,6 +89,7 @@ class Director {
     Director();
     void applySceneChanges();
     void drawScene();
+    void frame(float dt, bool draw);
 
     enum class SceneOp { Run, Replace, Push, Pop, PopToRoot, End };
     struct PendingChange {

@@ -34,6 +34,7 @@ bool DesktopGLView::open() {
     options.width = static_cast<int>(std::lround(m_frameSize.width));
     options.height = static_cast<int>(std::lround(m_frameSize.height));
     options.headless = m_headless;
+    options.vsync = !m_headless;
     options.attributes = Application::getGLContextAttributes();
     if (options.width <= 0 || options.height <= 0) {
         TF_LOGE("DesktopGLView: frame of %d x %d refused", options.width, options.height);

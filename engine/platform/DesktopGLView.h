@@ -22,6 +22,8 @@ class DesktopGLView : public GLView {
 
     GLRenderer* getRenderer() const { return m_renderer.get(); }
     bool isHeadless() const { return m_headless; }
+    // True when the window's swaps wait for the display's vertical sync (the frame loop then need not).
+    bool hasVsync() const { return m_context.hasVsync(); }
 
     void setFrameSize(float width, float height) override;
     void setDesignResolutionSize(float width, float height, ResolutionPolicy policy) override;

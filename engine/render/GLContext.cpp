@@ -50,7 +50,9 @@ bool GLContext::create(const GLContextOptions& options) {
     }
     m_context = context;
     SDL_GL_MakeCurrent(window, context);
-    SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+    m_headless = options.headless;
+    m_vsync = !options.headless && options.vsync && SDL_GL_SetSwapInterval(1) == 0;
+    if (!m_vsync) SDL_GL_SetSwapInterval(0);
     Texture2D::onGLContextCreated();
     int stencil = 0;
     SDL_GL_GetAttribute(SDL_GL_STENCIL_SIZE, &stencil);
@@ -64,6 +66,7 @@ void GLContext::destroy() {
         SDL_GL_DeleteContext(static_cast<SDL_GLContext>(m_context));
         m_context = nullptr;
     }
+    m_vsync = false;
     if (m_window) {
         SDL_DestroyWindow(static_cast<SDL_Window*>(m_window));
         m_window = nullptr;
@@ -75,7 +78,13 @@ void GLContext::destroy() {
 }
 
 void GLContext::swapBuffers() {
-    if (m_window) SDL_GL_SwapWindow(static_cast<SDL_Window*>(m_window));
+    if (!m_window) return;
+    // glFinish, not glFlush: the software rasteriser's worker threads keep each frame's binned commands
+    // until something waits for them (a flush alone still holds about twice the memory).
+    if (m_headless)
+        glFinish();
+    else
+        SDL_GL_SwapWindow(static_cast<SDL_Window*>(m_window));
 }
 
 void GLContext::getDrawableSize(int& width, int& height) const {

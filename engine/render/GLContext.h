@@ -19,6 +19,7 @@ struct GLContextOptions {
     int height = 768;
     // SDL's offscreen video driver (EGL on Mesa's software GL): no display needed.
     bool headless = false;
+    // Ask the driver to pace swaps by the display's vertical sync (ignored headless).
     bool vsync = false;
     GLContextAttributes attributes;
 };
@@ -34,7 +35,11 @@ class GLContext {
     bool create(const GLContextOptions& options);
     void destroy();
     bool isValid() const { return m_context != nullptr; }
+    // Presents the frame. Offscreen there is nothing to present, so the queued commands are flushed
+    // instead: without it the driver keeps every frame's commands and memory grows without bound.
     void swapBuffers();
+    // True when the driver agreed to pace swaps by vertical sync.
+    bool hasVsync() const { return m_vsync; }
     // The drawable size in pixels (may differ from the window size on high-density screens).
     void getDrawableSize(int& width, int& height) const;
     // The SDL_Window*, for the desktop program's event pump; game code never sees it.
@@ -50,6 +55,8 @@ class GLContext {
     void* m_window = nullptr;
     void* m_context = nullptr;
     bool m_ownsVideo = false;
+    bool m_headless = false;
+    bool m_vsync = false;
 };
 
 }  // namespace tf
