@@ -202,6 +202,14 @@ class CompilerTest(unittest.TestCase):
         self.assertEqual(src.chapters[0]["base"], 16)
         self.assertTrue({"long", "pairs", "glides"} <= src.features)
 
+    def test_dotted_pairs_share_a_row(self):
+        # A dotted eighth and its sixteenth, or a double-dotted eighth and its thirty-second, fill one
+        # quarter row: the game draws them as a half-tile pair and counts two tiles.
+        src = self.compile("chapter row=4\nperiod\nmain: C5:8.. D5:32 E5:8. F5:16 G5:2\nsecond: C3:1\n")
+        self.assertEqual(self.tracks(src)[0][0], "c2[LMN],d2[N],e2[LM],f2[M],g2[J]")
+        song = songfmt.Song(json.loads(src.to_json()), 60)
+        self.assertEqual(songfmt.count_tiles(song)[:2], (5, 7))
+
     def test_refusals(self):
         cases = [
             ("unpaired half tile", "chapter row=4\nperiod\nmain: C5:8 D5:4 E5:2 F5:8\nsecond: C3:1\n"),
