@@ -80,6 +80,14 @@ void BlockRow::releaseKeyOnCol(int col) {
     if (block && block->getIsPlayed()) block->TouchEnded(nullptr, nullptr);
 }
 
+void BlockRow::releaseHeldTiles() {
+    tf::RefPtr<BlockRow> keep(this);
+    for (BlockNode* block : m_blocks) {
+        if (block && block->getIsLongTile() && block->getIsTouched() && !block->getTouchEndReported())
+            block->TouchEnded(nullptr, nullptr);
+    }
+}
+
 bool BlockRow::hasBlockCol(int col) const { return getBlock(col) != nullptr; }
 
 bool BlockRow::isLocationOnNodes(float x) const {

@@ -36,6 +36,9 @@ class BlockRow : public tf::Node {
     void autoPress();
     bool pressKeyOnCol(int col);
     void releaseKeyOnCol(int col);
+    // Lets go of every long tile held here whose end is not reported yet: each reports its end and
+    // scores as a release at this point (the row leaves the board, or the board stops).
+    void releaseHeldTiles();
     bool hasBlockCol(int col) const;
     // Whether x (row space) lies over a column that holds a tile, both edges included.
     bool isLocationOnNodes(float x) const;

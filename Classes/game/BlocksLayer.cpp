@@ -346,6 +346,8 @@ void BlocksLayer::removeRowAt(size_t index) {
     m_blockRows.erase(m_blockRows.begin() + static_cast<std::ptrdiff_t>(index));
     for (BlockRow*& held : m_keyPressedRows)
         if (held == row) held = nullptr;
+    tf::RefPtr<BlockRow> keep(row);
+    row->releaseHeldTiles();
     row->removeFromParent();
 }
 

@@ -81,6 +81,9 @@ void BlocksLayer::pauseGame() {
     unschedule(&BlocksLayer::updateOne);
     m_isStarted = false;
     m_isPaused = true;
+    // A hold stops with the board: it ends where it is, as a release.
+    std::vector<tf::RefPtr<BlockRow>> rows(m_blockRows.begin(), m_blockRows.end());
+    for (auto& held : rows) held->releaseHeldTiles();
     row->enableStartMode();
     const float y = row->getPositionY();
     if (y < 0.0f) {

@@ -62,11 +62,18 @@ SongModel* loadedSong() {
     return songs->getSongByID(songs->getCurSongID());
 }
 
+// A label's pulse and its hiding under the crown display run side by side: each stops only its own kind.
+constexpr int kPulseActionTag = 0x5055;
+constexpr int kHideActionTag = 0x4849;
+
 void pulse(tf::Node* node, float scale) {
     if (!node) return;
-    node->stopAllActions();
+    node->stopAllActionsByTag(kPulseActionTag);
     node->setScale(1.0f);
-    node->runAction(tf::Sequence::create(tf::ScaleTo::create(0.1f, scale), tf::ScaleTo::create(0.1f, 1.0f)));
+    tf::Action* action =
+        tf::Sequence::create(tf::ScaleTo::create(0.1f, scale), tf::ScaleTo::create(0.1f, 1.0f));
+    action->setTag(kPulseActionTag);
+    node->runAction(action);
 }
 
 std::string enterValues(SongRecordModel* record) {
@@ -478,10 +485,11 @@ void GameScene::onScoreIncreasing(tf::Ref*, int score) {
 
 void GameScene::showCrowns(int step) {
     if (m_scoreLabel) {
-        m_scoreLabel->stopAllActions();
-        m_scoreLabel->setScale(1.0f);
-        m_scoreLabel->runAction(tf::Sequence::create(tf::FadeOut::create(0.01f), tf::DelayTime::create(2.5f),
-                                                     tf::FadeIn::create(0.01f)));
+        m_scoreLabel->stopAllActionsByTag(kHideActionTag);
+        tf::Action* hide = tf::Sequence::create(tf::FadeOut::create(0.01f), tf::DelayTime::create(2.5f),
+                                                tf::FadeIn::create(0.01f));
+        hide->setTag(kHideActionTag);
+        m_scoreLabel->runAction(hide);
     }
     switch (step) {
         case 1:

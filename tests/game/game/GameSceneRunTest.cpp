@@ -154,6 +154,26 @@ TEST_F(GameSceneRun, PauseNoticePausesAStartedRunOnly) {
     EXPECT_FALSE(field->getIsPaused());
 }
 
+// The crown display hides the score for 2.5 s; scores arriving meanwhile pulse it without cancelling its
+// return.
+TEST_F(GameSceneRun, TheScoreComesBackAfterTheCrownsWhileScoresKeepArriving) {
+    GameScene* scene = startSong();
+    ASSERT_NE(scene, nullptr);
+    tf::LabelAtlas* label = scene->getScoreLabel();
+    ASSERT_NE(label, nullptr);
+    scene->showCrowns(1);
+    frames(2);
+    EXPECT_EQ(label->getOpacity(), 0);
+    for (int score = 5; score <= 8; ++score) {
+        seconds(0.5f);
+        scene->onScoreIncreasing(nullptr, score);
+    }
+    seconds(0.6f);
+    EXPECT_EQ(label->getOpacity(), 255);
+    EXPECT_FLOAT_EQ(label->getScale(), 1.0f);
+    EXPECT_EQ(m_harness->textOf(label), "8");
+}
+
 TEST_F(GameSceneRun, TheFirstSongsSkipButtonShowsAtTheFirstTapAndEndsTheRunOnce) {
     GameScene* scene = startSong(kSongId, true);
     ASSERT_NE(scene, nullptr);

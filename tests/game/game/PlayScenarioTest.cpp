@@ -508,6 +508,66 @@ TEST_F(Scenario, LongTileLetGoEarlyOrMovedOffScoresOneAndReportsItsEndOnce) {
     }
 }
 
+TEST_F(Scenario, AHoldStopsWithTheBoardOnPauseAndEndsAsARelease) {
+    useSong(kLong, kLongSecond);
+    BlocksLayer* layer = start(kSong);
+    int ends = 0;
+    layer->setLongTileTouchEndCallback([&](BlocksLayer*) { ++ends; });
+    AutoPlayer player = autoplayer();
+    ASSERT_TRUE(player.runUntil([&] { return player.held() != nullptr; }, 60 * 10));
+    tf::RefPtr<BlockNode> tile(player.held());
+    m_harness->step(3);
+    const int before = layer->getTotalScore();
+    layer->pauseGame();
+    ASSERT_TRUE(layer->getIsPaused());
+    EXPECT_EQ(ends, 1);
+    EXPECT_TRUE(tile->getTouchEndReported());
+    EXPECT_EQ(layer->getTotalScore(), before + 1);
+    const float travel = tile->getHoldTravel();
+    m_harness->step(120);
+    EXPECT_FLOAT_EQ(tile->getHoldTravel(), travel);
+    EXPECT_FALSE(tile->getHoldCompleted());
+    EXPECT_EQ(tile->getScore(), 1);
+    EXPECT_EQ(layer->getTotalScore(), before + 1);
+    // The finger that held it lifts later: nothing more is reported.
+    m_harness->touchEnded(tf::Vec2(700.0f, 1200.0f), 1);
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(Scenario, ALongTilePressedInTheReliveGraceReportsItsEndWhenItLeavesTheBoard) {
+    useSong("c2[K],d2[K],c1[JK],d1[K],e1[K],f1[K]", "");
+    BlocksLayer* layer = start(kSong);
+    int ends = 0;
+    layer->setLongTileTouchEndCallback([&](BlocksLayer*) { ++ends; });
+    AutoPlayer player = autoplayer();
+    ASSERT_TRUE(player.runUntil([&] { return layer->getCurPlayedBlockCount() >= 1; }, 60 * 10));
+    player.playing = false;
+    ASSERT_TRUE(player.runUntil([&] { return m_gameOvers > 0; }, 60 * 10));
+    layer->rectifyBlocks();
+    layer->reliveGame(false);
+    BlockRow* labelled = layer->getNextBlockForPlay(false);
+    m_harness->tap(centreOf(tileOf(labelled)));
+    ASSERT_TRUE(layer->getIsStarted());
+    tf::RefPtr<BlockRow> longRow(songRowAfter(labelled));
+    ASSERT_TRUE(longRow);
+    tf::RefPtr<BlockNode> tile(tileOf(longRow.get()));
+    ASSERT_TRUE(tile->getIsLongTile());
+
+    int before = layer->getTotalScore();
+    for (int i = 0; i < 60 * 3 && longRow->getParent(); ++i) {
+        before = layer->getTotalScore();
+        m_harness->step();
+    }
+    ASSERT_EQ(longRow->getParent(), nullptr);
+    EXPECT_TRUE(layer->getInGrace());
+    EXPECT_TRUE(tile->getIsPlayed());
+    EXPECT_FALSE(tile->getHoldCompleted());
+    EXPECT_TRUE(tile->getTouchEndReported());
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(tile->getScore(), 1);
+    EXPECT_EQ(layer->getTotalScore(), before + 1);
+}
+
 TEST_F(Scenario, ShortTileAccompanimentFollowsInFixedSteps) {
     // One cell a second (30 beats a minute): accompaniment notes of half a cell come half a second apart.
     useSong("c1[K],d1[K],e1[K]", "e1[L],g1[L],c[K],c[K]", 32, "30");
