@@ -2,6 +2,8 @@
 #include "engine/core/EventDispatcher.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -263,11 +265,24 @@ void EventDispatcher::queueKey(KeyCode key, bool pressed) {
     m_queue.push_back(in);
 }
 
+void EventDispatcher::queueCancelTouches() {
+    QueuedInput in;
+    in.cancelAll = true;
+    m_queue.push_back(in);
+}
+
 void EventDispatcher::dispatchQueued() {
     std::vector<QueuedInput> queue;
     queue.swap(m_queue);
     for (const QueuedInput& in : queue) {
-        if (in.isKey)
+        if (in.cancelAll) {
+            // In id order, so every run cancels alike.
+            std::vector<std::pair<int, Vec2>> inProgress;
+            for (const auto& t : m_touches) inProgress.emplace_back(t.first, t.second->getLocation());
+            std::sort(inProgress.begin(), inProgress.end(),
+                      [](const auto& a, const auto& b) { return a.first < b.first; });
+            for (const auto& t : inProgress) dispatchTouch(TouchPhase::Cancelled, t.first, t.second);
+        } else if (in.isKey)
             dispatchKey(in.key, in.pressed);
         else
             dispatchTouch(in.phase, in.touchId, in.location);

@@ -39,6 +39,9 @@ class EventDispatcher {
     // Gathers input until the director's input step of the next frame delivers it.
     void queueTouch(TouchPhase phase, int touchId, const Vec2& location);
     void queueKey(KeyCode key, bool pressed);
+    // In turn with the queued input: every touch then in progress is cancelled (its listeners get
+    // onTouchCancelled at its last location) and later phases of it are ignored.
+    void queueCancelTouches();
     void dispatchQueued();
     size_t getQueuedCount() const { return m_queue.size(); }
     // Forgets touches in progress and queued input (the scene they belonged to is gone).
@@ -51,6 +54,7 @@ class EventDispatcher {
     };
     struct QueuedInput {
         bool isKey = false;
+        bool cancelAll = false;
         TouchPhase phase = TouchPhase::Began;
         int touchId = 0;
         Vec2 location;

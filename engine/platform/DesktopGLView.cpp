@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "engine/core/EventDispatcher.h"
 #include "engine/platform/Application.h"
 
 namespace tf {
@@ -160,6 +162,9 @@ void DesktopGLView::pollEvents() {
                 switch (e.window.event) {
                     case SDL_WINDOWEVENT_MINIMIZED:
                     case SDL_WINDOWEVENT_FOCUS_LOST:
+                        // As a phone does when the app leaves the screen: touches in progress end.
+                        m_mouseDown = false;
+                        Director::getInstance()->getEventDispatcher()->queueCancelTouches();
                         setBackground(true);
                         break;
                     case SDL_WINDOWEVENT_RESTORED:

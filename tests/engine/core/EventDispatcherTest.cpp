@@ -120,6 +120,22 @@ TEST_F(TouchFixture, MovedEndedAndCancelledFollowTheClaimOfTheirTouch) {
     EXPECT_EQ(log, (std::vector<std::string>{"b began", "a began", "a moved", "a cancelled"}));
 }
 
+TEST_F(TouchFixture, AQueuedCancelEndsTheTouchesThenInProgressInTurnWithTheQueue) {
+    listen(add(scene, "a", 0), true, false);
+    EventDispatcher* d = h.director()->getEventDispatcher();
+    d->queueTouch(TouchPhase::Began, 5, Vec2(1, 1));
+    d->queueTouch(TouchPhase::Began, 2, Vec2(1, 1));
+    d->queueCancelTouches();
+    d->queueTouch(TouchPhase::Ended, 5, Vec2(1, 1));  // over already
+    d->queueTouch(TouchPhase::Began, 7, Vec2(1, 1));  // after the first cancel: the second ends it
+    d->queueCancelTouches();
+    d->queueTouch(TouchPhase::Began, 8, Vec2(1, 1));
+    d->queueTouch(TouchPhase::Ended, 8, Vec2(1, 1));
+    d->dispatchQueued();
+    EXPECT_EQ(log, (std::vector<std::string>{"a began", "a began", "a cancelled", "a cancelled", "a began",
+                                             "a cancelled", "a began", "a ended"}));
+}
+
 TEST_F(TouchFixture, ListenerAddedDuringATouchWaitsForTheNextTouch) {
     Node* dialog = add(scene, "dialog", 10);
     Node* button = add(scene, "button", 0);

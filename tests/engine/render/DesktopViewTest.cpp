@@ -149,3 +149,55 @@ TEST(DesktopView, WindowEventsBecomeTouchesInDesignPointsKeysAndHooks) {
     Application::setInstance(nullptr);
     AutoreleasePool::getInstance()->clear();
 }
+
+// Losing the focus ends every touch in progress, as a phone cancels touches when the app leaves the screen:
+// the listeners hear a cancel, and the button or finger lifted afterwards is no touch.
+TEST(DesktopView, FocusLossCancelsEveryTouchInProgress) {
+    if (!GLContext::canCreateHeadless()) GTEST_SKIP() << "no offscreen GL context here";
+    auto* app = new HookProbe();
+    Application::setInstance(app);
+    RefPtr<DesktopGLView> view = DesktopGLView::create("test", Size(432, 768), true);
+    ASSERT_TRUE(view);
+    view->setDesignResolutionSize(720, 1280, ResolutionPolicy::SHOW_ALL);
+    EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
+    std::vector<std::string> seen;
+    EventListenerTouchOneByOne* touches = EventListenerTouchOneByOne::create();
+    touches->onTouchBegan = [&](Touch* t, Event*) {
+        seen.push_back("began " + std::to_string(t->getId()));
+        return true;
+    };
+    touches->onTouchEnded = [&](Touch* t, Event*) { seen.push_back("ended " + std::to_string(t->getId())); };
+    touches->onTouchCancelled = [&](Touch* t, Event*) {
+        seen.push_back("cancelled " + std::to_string(t->getId()));
+    };
+    dispatcher->addEventListenerWithFixedPriority(touches, 1);
+    auto pushFinger = [](Uint32 type, SDL_FingerID finger) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.fingerId = finger;
+        e.tfinger.x = 0.5f;
+        e.tfinger.y = 0.5f;
+        SDL_PushEvent(&e);
+    };
+
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    pushMouse(SDL_MOUSEBUTTONDOWN, 100, 100, 0);
+    pushFinger(SDL_FINGERDOWN, 3);
+    pushWindow(SDL_WINDOWEVENT_FOCUS_LOST);
+    pushMouse(SDL_MOUSEBUTTONUP, 100, 100, 0);
+    pushFinger(SDL_FINGERUP, 3);
+    pushWindow(SDL_WINDOWEVENT_FOCUS_GAINED);
+    pushMouse(SDL_MOUSEBUTTONDOWN, 100, 100, 0);
+    pushMouse(SDL_MOUSEBUTTONUP, 100, 100, 0);
+    view->pollEvents();
+    dispatcher->dispatchQueued();
+
+    EXPECT_EQ(seen, (std::vector<std::string>{"began 0", "began 4", "cancelled 0", "cancelled 4", "began 0",
+                                              "ended 0"}));
+    EXPECT_EQ(app->calls, (std::vector<std::string>{"background", "foreground"}));
+
+    dispatcher->removeAllEventListeners();
+    Application::setInstance(nullptr);
+    AutoreleasePool::getInstance()->clear();
+}
