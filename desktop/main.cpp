@@ -20,10 +20,11 @@
 #include "engine/platform/GameLoop.h"
 #include "engine/platform/Random.h"
 #include "engine/render/NullRenderer.h"
+#include "frame/SceneRoutes.h"
 #include "frame/TunefrostApplication.h"
+#include "home/HomeScenes.h"
 #include "data/SongRecordManager.h"
 #include "data/SongRecordModel.h"
-#include "game/TemporaryScenes.h"
 #include "data/SoundNotePlayer.h"
 #include "frame/MultiLanguageManager.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -41,7 +42,7 @@ const char* kUsage =
     "  --lang CODE        device language, e.g. en, zh_CN, ja\n"
     "  --seed N           seed of the random source\n"
     "  --host FILE        settings of the host stand-ins\n"
-    "  --play ID          play the song with that id (default: the first song of the catalogue)\n"
+    "  --play ID          start on the song with that id instead of the home scene\n"
     "  --demo             show the engine's demo scene instead of the game\n"
     "  --help             this text\n";
 
@@ -74,18 +75,22 @@ bool parseSize(const char* text, int& w, int& h) {
 
 // The picture atlases of the game's scenes. The loading scene will load them; until it exists a song
 // started from the command line needs them here.
-const char* const kGameAtlases[] = {"img/block.plist",      "img/block1.plist", "img/fadeblock.plist",
-                                    "img/first_song.plist", "img/game.plist",   "img/game_2.plist",
-                                    "img/gameover.plist",   "img/home.plist",   "img/home_2.plist",
-                                    "img/home_3.plist"};
+const char* const kGameAtlases[] = {"img/block.plist",      "img/block1.plist",         "img/fadeblock.plist",
+                                    "img/first_song.plist", "img/game.plist",           "img/game_2.plist",
+                                    "img/gameover.plist",   "img/home.plist",           "img/home_2.plist",
+                                    "img/home_3.plist",     "shopstore/shopstore.plist"};
 
-// --play: the languages, the atlases and the note samples, then the song through the game's own entry.
-bool startSongAtLaunch(int songId) {
+// The languages, the atlases and the note samples the screens need.
+void loadForLaunch() {
     // The stored or the device's language, with its string table and picture atlas.
     MultiLanguageManager::getInstance()->init("data/language_support.json");
     for (const char* atlas : kGameAtlases)
         tf::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(atlas);
     SoundNotePlayer::getInstance()->startPreloadingNotes();
+}
+
+// --play: the song through the game's own entry.
+bool startSongAtLaunch(int songId) {
     SongRecordManager* records = SongRecordManager::getInstance();
     records->startGamePlay(songId, false);
     return records->getIsGamePlaying();
@@ -194,11 +199,8 @@ int main(int argc, char** argv) {
 
     // The application object first: its GL-attribute hook decides the context the window gets.
     TunefrostApplication* app = createTunefrostApplication();
-    if (options.demo) {
-        TunefrostApplication::setFirstSceneFactory([] { return tf::DemoScene::create(); });
-    } else {
-        TunefrostApplication::setFirstSceneFactory([] { return TemporaryHomeScene::create(); });
-    }
+    installHomeScenes();
+    if (options.demo) TunefrostApplication::setFirstSceneFactory([] { return tf::DemoScene::create(); });
     app->initGLContextAttrs();
 
     tf::Director* director = tf::Director::getInstance();
@@ -238,15 +240,15 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    // Until the loading and home screens exist, the game starts on a song: the one asked for, else the
-    // catalogue's first (the trial song).
+    // The home scene, or the song asked for with --play.
     if (!options.demo) {
-        int song = options.playSong;
-        if (song <= 0) {
-            SongRecordModel* first = SongRecordManager::getInstance()->getFirstSong();
-            song = first ? first->getID() : 0;
+        loadForLaunch();
+        const int song = options.playSong;
+        if (song > 0) {
+            if (!startSongAtLaunch(song)) TF_LOGE("Tunefrost: song %d could not be started", song);
+        } else if (!SceneRoutes::replaceWithHome()) {
+            TF_LOGE("Tunefrost: the home scene could not be built");
         }
-        if (song <= 0 || !startSongAtLaunch(song)) TF_LOGE("Tunefrost: song %d could not be started", song);
     }
 
     // The game runs in fixed steps of the animation interval whatever the drawing rate: headless runs

@@ -24,8 +24,8 @@
 #include "frame/GameConfig.h"
 #include "frame/MultiLanguageManager.h"
 #include "frame/QorUtils.h"
+#include "frame/SceneRoutes.h"
 #include "game/StarCrownProgressView.h"
-#include "game/TemporaryScenes.h"
 #include "game/ThemeSelectSlider.h"
 #include "myad/DeviceManager.h"
 #include "myad/FirebaseAnalyticsService.h"
@@ -651,7 +651,7 @@ void GameScene::onkeyBack() {
         m_blocksLayer->pauseGame();
         return;
     }
-    if (tf::Scene* home = TemporaryHomeScene::create()) tf::Director::getInstance()->replaceScene(home);
+    SceneRoutes::replaceWithHome();
 }
 
 void GameScene::onPauseNotice(tf::Ref*) {

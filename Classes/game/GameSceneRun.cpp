@@ -16,6 +16,7 @@
 #include "game/GameOverDataManager.h"
 #include "game/GameReliveDialog.h"
 #include "game/GameScene.h"
+#include "frame/SceneRoutes.h"
 #include "game/TemporaryScenes.h"
 #include "myad/AHAEventsManager.h"
 #include "myad/DeviceManager.h"
@@ -165,7 +166,7 @@ void GameScene::gameOver() {
     if (!record) {
         // Nothing to book the run against: the statistics are kept and the player goes home.
         TF_LOGW("GameScene: the run has no song record; leaving without a result");
-        if (tf::Scene* home = TemporaryHomeScene::create()) tf::Director::getInstance()->replaceScene(home);
+        SceneRoutes::replaceWithHome();
         return;
     }
     const bool firstSongPlayed = data->GetPlayIndexCount() == 1;

@@ -1,13 +1,12 @@
-// Temporary result and home stand-ins: plain text on a dark background.
+// The temporary result stand-in: plain text on a dark background.
 #include "game/TemporaryScenes.h"
-
-#include <functional>
 
 #include "data/SongRecordManager.h"
 #include "data/SongRecordModel.h"
 #include "engine/core/Director.h"
 #include "engine/nodes/Label.h"
 #include "frame/MySprite.h"
+#include "frame/SceneRoutes.h"
 #include "game/GameOverDataManager.h"
 
 namespace {
@@ -26,21 +25,14 @@ void addLines(tf::Scene* scene, const std::vector<std::string>& lines) {
 
 std::string yesNo(bool value) { return value ? "yes" : "no"; }
 
-// A tap anywhere starts a song: the stand-ins lead back into the game, as the real screens will.
-void addTapToPlay(tf::Scene* scene, const std::function<int()>& songToPlay) {
+// A tap anywhere leads home, as the result screen's home button will.
+void addTapToGoHome(tf::Scene* scene) {
     const tf::Size win = tf::Director::getInstance()->getWinSize();
-    MySprite* area = MySprite::createEmpty(win, [songToPlay](tf::Ref*) {
-        SongRecordManager::getInstance()->startGamePlay(songToPlay(), false);
-    });
+    MySprite* area = MySprite::createEmpty(win, [](tf::Ref*) { SceneRoutes::replaceWithHome(); });
     if (!area) return;
     area->setIsOnlyOnceClick(true);
     area->setPosition(win.width / 2, win.height / 2);
     scene->addChild(area, 2);
-}
-
-int firstSongId() {
-    SongRecordModel* first = SongRecordManager::getInstance()->getFirstSong();
-    return first ? first->getID() : 0;
 }
 
 }  // namespace
@@ -60,21 +52,9 @@ bool TemporaryResultScene::init() {
         "Experience +" + std::to_string(run->getRewardEXP()),
         "New record " + yesNo(run->getIsNewRecord()) + "   Level up " + yesNo(run->getIsLevelUp()),
         "",
-        "Tap to play again",
+        "Tap to go home",
     };
     addLines(this, m_lines);
-    const int played = record ? record->getID() : 0;
-    addTapToPlay(this, [played] { return played > 0 ? played : firstSongId(); });
-    return true;
-}
-
-bool TemporaryHomeScene::init() {
-    if (!CSceneEx::init()) return false;
-    setSceneBgColor(tf::Color4B(20, 24, 40, 255));
-    addLines(this, {"Home (temporary screen)", "", "Tap to play"});
-    addTapToPlay(this, [] {
-        SongRecordModel* last = SongRecordManager::getInstance()->getCurPlaySong();
-        return last ? last->getID() : firstSongId();
-    });
+    addTapToGoHome(this);
     return true;
 }

@@ -1,6 +1,5 @@
-// Temporary stand-ins for the result screen and the home screen, so that a run can be seen from its start
-// to its booking: the result stand-in lists the hand-off record, the home stand-in only says where it is.
-// Both go when the real screens land.
+// A temporary stand-in for the result screen, so that a run can be seen from its start to its booking: it
+// lists the hand-off record and a tap leads home. It goes when the real result screen lands.
 #pragma once
 
 #include "frame/CSceneEx.h"
@@ -15,13 +14,4 @@ class TemporaryResultScene : public CSceneEx {
   protected:
     TemporaryResultScene() = default;
     std::vector<std::string> m_lines;
-};
-
-class TemporaryHomeScene : public CSceneEx {
-  public:
-    TF_CREATE_FUNC(TemporaryHomeScene)
-    bool init() override;
-
-  protected:
-    TemporaryHomeScene() = default;
 };

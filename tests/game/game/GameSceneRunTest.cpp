@@ -129,14 +129,8 @@ TEST_F(GameSceneRun, BackBeforeTheFirstTapLeavesHomeAndTheHardwareKeyDoesNothing
     EXPECT_EQ(m_harness->runningScene(), scene);
     ASSERT_TRUE(m_harness->tapNode(scene->getBackBtn()));
     frames(2);
-    EXPECT_NE(dynamic_cast<TemporaryHomeScene*>(m_harness->runningScene()), nullptr);
+    EXPECT_NE(dynamic_cast<HomeScene*>(m_harness->runningScene()), nullptr);
     EXPECT_FALSE(SongRecordManager::getInstance()->getIsGamePlaying());
-    // The stand-in home leads back into the game: a tap plays the last song again.
-    m_harness->tap(tf::Vec2(360, 640));
-    frames(2);
-    auto* again = dynamic_cast<GameScene*>(m_harness->runningScene());
-    ASSERT_NE(again, nullptr);
-    EXPECT_TRUE(SongRecordManager::getInstance()->getIsGamePlaying());
 }
 
 TEST_F(GameSceneRun, PauseNoticePausesAStartedRunOnly) {

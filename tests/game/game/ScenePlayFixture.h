@@ -23,6 +23,8 @@
 #include "game/GameScene.h"
 #include "game/TemporaryScenes.h"
 #include "game/ThemeSelectSlider.h"
+#include "home/HomeScene.h"
+#include "home/HomeScenes.h"
 #include "myad/AHAEventsManager.h"
 #include "myad/FullAdsHandler.h"
 #include "myad/MobileAdsLibrary.h"
@@ -120,6 +122,7 @@ class ScenePlay : public ::testing::Test {
     // The stage, the atlases the scene draws from and the host; settings() may be changed before.
     void stage() {
         if (m_harness) return;
+        installHomeScenes();
         m_harness = std::make_unique<tf::TestHarness>(tf::Size(720.0f, 1280.0f), m_frameSize);
         if (m_pictureRenderer) m_harness->director()->setRenderer(m_pictureRenderer);
         for (const char* atlas : {"img/game.plist", "img/game_2.plist", "img/home_3.plist", "img/block.plist",
