@@ -23,6 +23,9 @@ class GameOverDataManager : public tf::Ref {
     TF_PROPERTY(int, RewardDiamond, 0)
     TF_PROPERTY(int, RewardEXP, 0)
     TF_FLAG(LevelUp, false)
+    // The level-up bonus the run's experience was credited (every level gained, already paid).
+    TF_PROPERTY(int, LevelUpGold, 0)
+    TF_PROPERTY(int, LevelUpDiamond, 0)
     TF_FLAG(NewRecord, false)
 
   private:

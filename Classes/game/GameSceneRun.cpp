@@ -2,7 +2,7 @@
 // the run into the player's state, the hand-off record and the change to the result screen.
 #include "data/GameData.h"
 #include "data/GameInitManager.h"
-#include "data/LevelInfoManager.h"
+#include "data/LevelUpCredit.h"
 #include "data/SongManager.h"
 #include "data/SongModel.h"
 #include "data/SongRecordManager.h"
@@ -175,6 +175,7 @@ void GameScene::gameOver() {
     const int experience = firstSongPlayed ? 0 : record->getRewardExpByScore(m_score, m_tiles);
     bool newRecord = false;
     bool levelUp = false;
+    LevelUpCredit levelUpCredit;
     if (record->isAvailableForSaveRecord()) {
         data->setGoldNum(data->getGoldNum() + kGoldPerCrown * crowns, "GET_SCENE", "FINISH_COIN");
         data->setDiamondNum(data->getDiamondNum() + diamonds, "GET_SCENE", "FINISH_DIAMOND");
@@ -182,9 +183,13 @@ void GameScene::gameOver() {
         // Tiles decide the stars, so a run with more tiles but a lower score still raises them.
         if (newRecord || record->getBestTiles() < m_tiles)
             records->saveBestScore(record->getID(), m_score, m_tiles);
-        if (!firstSongPlayed && LevelInfoManager::getInstance()->addLevelXPValue(experience)) {
-            data->SyncIsLevelUp(true);
-            levelUp = true;
+        if (!firstSongPlayed) {
+            // Every level the run's experience reaches is paid here, once; the result screen only shows it.
+            levelUpCredit = creditExperience(experience);
+            if (levelUpCredit.rose()) {
+                data->SyncIsLevelUp(true);
+                levelUp = true;
+            }
         }
     }
     GameOverDataManager* handOff = GameOverDataManager::getInstance();
@@ -199,6 +204,8 @@ void GameScene::gameOver() {
     handOff->setIsTaskSong(getIsTaskSong());
     handOff->setIsNewRecord(newRecord);
     handOff->setIsLevelUp(levelUp);
+    handOff->setLevelUpGold(levelUpCredit.gold);
+    handOff->setLevelUpDiamond(levelUpCredit.diamonds);
 
     tf::RefPtr<GameScene> self(this);
     data->showInterstitialAd([self] { self->onGameOverCallback(); });
