@@ -15,7 +15,8 @@ inline tf::Label* languageLabel(const std::string& text, float size,
     return label;
 }
 
-inline tf::Label* arialLabel(const std::string& text, float size, const tf::Color3B& color = tf::Color3B::WHITE) {
+inline tf::Label* arialLabel(const std::string& text, float size,
+                             const tf::Color3B& color = tf::Color3B::WHITE) {
     tf::Label* label = tf::Label::createWithTTF(text, "fonts/arial.ttf", size);
     label->setTextColor(tf::Color4B(color.r, color.g, color.b, 255));
     return label;

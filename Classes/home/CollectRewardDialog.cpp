@@ -91,15 +91,14 @@ void CollectRewardDialog::initView() {
         const bool last = i == m_iconCount - 1;
         const float appear = last ? 0.2f : 0.3f;
         tf::RefPtr<CollectRewardDialog> self(this);
-        tf::FiniteTimeAction* arrive = last ? static_cast<tf::FiniteTimeAction*>(tf::CallFunc::create([self] {
-            self->onFinished();
-        }))
-                                            : tf::DelayTime::create(0.0f);
+        tf::FiniteTimeAction* arrive =
+            last ? static_cast<tf::FiniteTimeAction*>(tf::CallFunc::create([self] { self->onFinished(); }))
+                 : tf::DelayTime::create(0.0f);
         icon->runAction(tf::Sequence::create(
             tf::DelayTime::create(static_cast<float>(i) * 0.1f),
             tf::Spawn::create(tf::FadeIn::create(appear), tf::MoveTo::create(appear, spread)),
-            tf::MoveBy::create(0.3f, offset * 0.2f), tf::DelayTime::create(0.03f), tf::MoveTo::create(0.3f, target),
-            arrive, tf::FadeOut::create(0.01f)));
+            tf::MoveBy::create(0.3f, offset * 0.2f), tf::DelayTime::create(0.03f),
+            tf::MoveTo::create(0.3f, target), arrive, tf::FadeOut::create(0.01f)));
     }
 
     if (!getHasBgMarsk() && m_mask) m_mask->setVisible(false);
@@ -118,7 +117,8 @@ void CollectRewardDialog::onFinished() {
     if (m_finished) return;
     m_finished = true;
     if (getNeedShowTopBar()) {
-        if (m_topBar) m_topBar->runAction(tf::MoveBy::create(0.2f, tf::Vec2(0, m_topBar->getContentSize().height)));
+        if (m_topBar)
+            m_topBar->runAction(tf::MoveBy::create(0.2f, tf::Vec2(0, m_topBar->getContentSize().height)));
         scheduleOnce(&CollectRewardDialog::onDelayFinished, 0.2f);
         return;
     }
@@ -136,7 +136,8 @@ void CollectRewardDialog::credit(bool withLevelUpDialog) {
     const int count = getRewardCount();
     switch (getRewardType()) {
         case LOTTERY_REWARD_GOLD:
-            if (getNeedSaveRewardResult()) data->setGoldNum(data->getGoldNum() + count, "GET_SCENE", "LOTTERY_GOLD");
+            if (getNeedSaveRewardResult())
+                data->setGoldNum(data->getGoldNum() + count, "GET_SCENE", "LOTTERY_GOLD");
             postBoxedInteger("gold_up", count);
             break;
         case LOTTERY_REWARD_DIAMOND:
@@ -156,10 +157,12 @@ void CollectRewardDialog::credit(bool withLevelUpDialog) {
                 dialog->setRewardDiamond(levels.diamonds);
                 dialog->setName("level");
                 tf::RefPtr<CollectRewardDialog> self(this);
-                dialog->setSongSelectCallback(
-                    [self](tf::Ref* sender, SongRecordModel* record) { self->onSongItemSelect(sender, record); });
+                dialog->setSongSelectCallback([self](tf::Ref* sender, SongRecordModel* record) {
+                    self->onSongItemSelect(sender, record);
+                });
                 dialog->setDismissCallback([self](tf::Ref* sender) { self->onLevelUpDialogClosed(sender); });
-                if (tf::Scene* scene = tf::Director::getInstance()->getRunningScene()) scene->addChild(dialog, 101);
+                if (tf::Scene* scene = tf::Director::getInstance()->getRunningScene())
+                    scene->addChild(dialog, 101);
             } else {
                 delete dialog;
                 // No dialog will announce the bonus: the counters are told now.
@@ -191,7 +194,8 @@ void CollectRewardDialog::onLevelUpDialogClosed(tf::Ref* sender) {
     postBoxedInteger("diamond_up", dialog->getRewardDiamond());
     postBoxedInteger("gold_up", dialog->getRewardGold());
     SongManager::getInstance()->playEffect("audio/bonus_diamond.mp3");
-    if (LevelInfoManager::getInstance()->getLevelNum() >= 3 && GameData::getInstance()->getIsOpenAppFirstTime() != 0 &&
+    if (LevelInfoManager::getInstance()->getLevelNum() >= 3 &&
+        GameData::getInstance()->getIsOpenAppFirstTime() != 0 &&
         !ToturialManager::getInstance()->isToturial(6)) {
         postBoxedInteger("toturial_show", 6);
     }

@@ -34,7 +34,7 @@ std::string videoValues() {
 
 void trackVideo(const char* event) {
     ThinkingAnalyticsLibrary::getInstance()->trackEventByNameAndList(event, "reward_scenario;reward_item",
-                                                                    videoValues());
+                                                                     videoValues());
 }
 
 }  // namespace
@@ -81,7 +81,12 @@ void PurchaseDialog::onExit() {
 }
 
 tf::Sprite* PurchaseDialog::getGoldDiamonds(int n) const {
+<<<<<<< HEAD
     const char* format = getPurchaseType() == PURCHASE_GOLD ? "purchase/buy_coin_%d.png" : "purchase/buy_gem_%d.png";
+=======
+    const char* format =
+        getPurchaseType() == PURCHASE_TYPE_GOLD ? "purchase/buy_coin_%d.png" : "purchase/buy_gem_%d.png";
+>>>>>>> de203f3 (Tests of the level-up credit, the unlock, level, purchase and collect-reward dialogs on a shared dialog stage)
     char name[64];
     std::snprintf(name, sizeof(name), format, n);
     return qor_CreateSprite(name);
@@ -94,7 +99,8 @@ void PurchaseDialog::initView() {
     const float h = m_bg->getContentSize().height;
     if (m_cancelBtn) m_cancelBtn->setVisible(false);
 
-    tf::Sprite* header = qor_CreateSprite(gold ? "purchase/buy_coin_back_1.png" : "purchase/buy_diamond_back_1.png");
+    tf::Sprite* header =
+        qor_CreateSprite(gold ? "purchase/buy_coin_back_1.png" : "purchase/buy_diamond_back_1.png");
     header->setAnchorPoint(tf::Vec2(0.5f, 1.0f));
     if (header->getContentSize().width > 0) header->setScale(w / header->getContentSize().width);
     header->setPosition(w / 2, h);
@@ -108,7 +114,8 @@ void PurchaseDialog::initView() {
     close->setTouchAreaSizeScale(2.0f);
     m_bg->addChild(close, 1);
 
-    tf::Sprite* title = qor_CreateSprite(gold ? "purchase/buy_coin_title_en.png" : "purchase/buy_diamond_title_en.png");
+    tf::Sprite* title =
+        qor_CreateSprite(gold ? "purchase/buy_coin_title_en.png" : "purchase/buy_diamond_title_en.png");
     title->setPosition(gold ? 372 : 422, h - 73);
     m_bg->addChild(title);
 
@@ -130,7 +137,8 @@ void PurchaseDialog::initView() {
         tf::Sprite* picture = getGoldDiamonds(k);
         picture->setPosition(95, r.height / 2);
         row->addChild(picture);
-        const int amount = gold ? goldExchangeRow(k).gold : GameInitManager::getInstance()->getDiamondForAds();
+        const int amount =
+            gold ? goldExchangeRow(k).gold : GameInitManager::getInstance()->getDiamondForAds();
         tf::Label* text = languageLabel("X " + std::to_string(amount), 36,
                                         gold ? tf::Color3B(158, 153, 163) : kDiamondColour);
         text->setAnchorPoint(tf::Vec2(0, 0.5f));
@@ -142,8 +150,9 @@ void PurchaseDialog::initView() {
             if (k == 2) self->onItem2Callback(s);
             if (k == 3) self->onItem3Callback(s);
         };
-        MySprite* button = qor_CreateMySprite(gold ? "purchase/buy_button_1.png" : "purchase/buy_button_video.png",
-                                              handler, CLICK_EFFECT_SCALE);
+        MySprite* button =
+            qor_CreateMySprite(gold ? "purchase/buy_button_1.png" : "purchase/buy_button_video.png", handler,
+                               CLICK_EFFECT_SCALE);
         button->setName("button");
         button->setPosition(r.width - 128, r.height / 2);
         row->addChild(button);
@@ -208,7 +217,8 @@ void PurchaseDialog::exchange(int row) {
 
 void PurchaseDialog::pulseCounter() {
     if (!m_counter) return;
-    m_counter->runAction(tf::Sequence::create(tf::ScaleTo::create(0.1f, 1.0f), tf::ScaleTo::create(0.1f, 0.9f)));
+    m_counter->runAction(
+        tf::Sequence::create(tf::ScaleTo::create(0.1f, 1.0f), tf::ScaleTo::create(0.1f, 0.9f)));
 }
 
 void PurchaseDialog::watchVideo() {
@@ -223,9 +233,10 @@ void PurchaseDialog::watchVideo() {
         FunctionLibrary::getInstance()->doAlert(getLocalString("video_not_available"));
     }
     tf::RefPtr<PurchaseDialog> self(this);
-    VideoAdsHandler::getInstance()->showVideo([self](tf::Ref*) { self->onVideoViewed(); },
-                                              [](tf::Ref*) { MobileAdsLibrary::getInstance()->rewardedCanceledCallback = nullptr; },
-                                              "", "DIAMOND_2");
+    VideoAdsHandler::getInstance()->showVideo(
+        [self](tf::Ref*) { self->onVideoViewed(); },
+        [](tf::Ref*) { MobileAdsLibrary::getInstance()->rewardedCanceledCallback = nullptr; }, "",
+        "DIAMOND_2");
 }
 
 void PurchaseDialog::onVideoViewed() {
@@ -248,12 +259,18 @@ void PurchaseDialog::onDelayDiamondUpdate(float) {
 void PurchaseDialog::onDelayDeleteUpdate(float) {
     tf::Scene* scene = tf::Director::getInstance()->getRunningScene();
     if (!scene) return;
-    if (tf::Node* progress = scene->getChildByName(VideoAdsHandler::kProgressName)) progress->removeFromParent();
+    if (tf::Node* progress = scene->getChildByName(VideoAdsHandler::kProgressName))
+        progress->removeFromParent();
 }
 
 void PurchaseDialog::playDiamondsCollectAni(int count) {
     tf::Scene* scene = tf::Director::getInstance()->getRunningScene();
+<<<<<<< HEAD
     CollectRewardDialog* collect = scene ? CollectRewardDialog::create(LOTTERY_REWARD_DIAMOND, count) : nullptr;
+=======
+    CollectRewardDialog* collect =
+        scene ? CollectRewardDialog::create(LOTTERY_REWARD_DIAMONDS, count) : nullptr;
+>>>>>>> de203f3 (Tests of the level-up credit, the unlock, level, purchase and collect-reward dialogs on a shared dialog stage)
     if (!collect) return;
     collect->setName("dialog_lottery");
     collect->setHasBgMarsk(false);

@@ -59,8 +59,8 @@ void LevelInfoDialog::initView() {
         exp->setPosition(w / 2 + 40 - bar->getContentSize().width / 2 - 12, t - 135);
         m_bg->addChild(exp);
     }
-    tf::Label* amount = languageLabel(std::to_string(current) + "/" + std::to_string(total), 34,
-                                      tf::Color3B(46, 174, 255));
+    tf::Label* amount =
+        languageLabel(std::to_string(current) + "/" + std::to_string(total), 34, tf::Color3B(46, 174, 255));
     amount->setName("exp_text");
     amount->setPosition(w / 2 + 40, t - 180);
     m_bg->addChild(amount);
@@ -81,7 +81,8 @@ void LevelInfoDialog::initView() {
         const char* icon;
         int amount;
         float x;
-    } items[] = {{"level_info/gold.png", m_rewardGold, 0.2f}, {"level_info/diamond.png", m_rewardDiamond, 0.62f}};
+    } items[] = {{"level_info/gold.png", m_rewardGold, 0.2f},
+                 {"level_info/diamond.png", m_rewardDiamond, 0.62f}};
     for (const auto& item : items) {
         tf::Sprite* icon = qor_CreateSprite(item.icon);
         icon->setPosition(r.width * item.x, r.height / 2);

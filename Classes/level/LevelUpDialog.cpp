@@ -136,17 +136,19 @@ void LevelUpDialog::initView() {
     m_bg->stopAllActions();
     m_bg->setScale(0.1f);
     m_bg->runAction(tf::Sequence::create(
-        tf::ScaleTo::create(0.15f, 1.15f),
-        tf::CallFunc::create([self, w, t] {
-            if (self->m_bg) add_particle("particle/levelup_blocks.plist", self->m_bg, tf::Vec2(w / 2, t - 208), 1.0f);
+        tf::ScaleTo::create(0.15f, 1.15f), tf::CallFunc::create([self, w, t] {
+            if (self->m_bg)
+                add_particle("particle/levelup_blocks.plist", self->m_bg, tf::Vec2(w / 2, t - 208), 1.0f);
         }),
         tf::ScaleTo::create(0.15f, 1.0f), tf::CallFunc::create([self, w, t] {
-            if (self->m_bg) add_particle("particle/go_sjxx_2.plist", self->m_bg, tf::Vec2(w / 2, t - 208), 1.0f);
+            if (self->m_bg)
+                add_particle("particle/go_sjxx_2.plist", self->m_bg, tf::Vec2(w / 2, t - 208), 1.0f);
         })));
     if (m_whiteBg) {
         m_whiteBg->stopAllActions();
         m_whiteBg->setScale(0.1f);
-        m_whiteBg->runAction(tf::Sequence::create(tf::ScaleTo::create(0.15f, 1.15f), tf::ScaleTo::create(0.15f, 1.0f)));
+        m_whiteBg->runAction(
+            tf::Sequence::create(tf::ScaleTo::create(0.15f, 1.15f), tf::ScaleTo::create(0.15f, 1.0f)));
     }
     allElementsFadeIn();
 }
@@ -188,7 +190,8 @@ void LevelUpDialog::initUnlockSongList(float t) {
         row->addChild(title);
 
         MySprite* play = qor_CreateMySprite(
-            "level_info/btn_play.png", [self](tf::Ref* sender) { self->onSongPlayed(sender); }, CLICK_EFFECT_SCALE);
+            "level_info/btn_play.png", [self](tf::Ref* sender) { self->onSongPlayed(sender); },
+            CLICK_EFFECT_SCALE);
         play->setPosition(507, 44);
         play->setUserObject(record);
         play->setName("play");
@@ -209,18 +212,16 @@ void LevelUpDialog::initUnlockSongList(float t) {
         tf::Sprite* shine = qor_CreateSprite("level_info/btn_play_slash.png");
         shine->setPosition(-p.width / 2, p.height / 2);
         clip->addChild(shine);
-        shine->runAction(tf::RepeatForever::create(
-            tf::Sequence::create(tf::MoveTo::create(1.0f, tf::Vec2(p.width * 1.5f, p.height / 2)),
-                                 tf::DelayTime::create(1.0f), tf::CallFuncN::create([p](tf::Node* node) {
-                                     node->setPosition(-p.width / 2, p.height / 2);
-                                 }))));
+        shine->runAction(tf::RepeatForever::create(tf::Sequence::create(
+            tf::MoveTo::create(1.0f, tf::Vec2(p.width * 1.5f, p.height / 2)), tf::DelayTime::create(1.0f),
+            tf::CallFuncN::create([p](tf::Node* node) { node->setPosition(-p.width / 2, p.height / 2); }))));
 
         const bool last = i + 1 == m_songs.size();
-        row->runAction(tf::Sequence::create(
-            tf::DelayTime::create(0.6f + 0.3f * static_cast<float>(i)),
-            tf::EaseSineOut::create(tf::MoveTo::create(0.2f, place)),
-            last ? static_cast<tf::FiniteTimeAction*>(tf::CallFunc::create([self] { self->onLastRowArrived(); }))
-                 : tf::DelayTime::create(0.0f)));
+        row->runAction(tf::Sequence::create(tf::DelayTime::create(0.6f + 0.3f * static_cast<float>(i)),
+                                            tf::EaseSineOut::create(tf::MoveTo::create(0.2f, place)),
+                                            last ? static_cast<tf::FiniteTimeAction*>(tf::CallFunc::create(
+                                                       [self] { self->onLastRowArrived(); }))
+                                                 : tf::DelayTime::create(0.0f)));
     }
 }
 

@@ -46,7 +46,8 @@ UnlockButtonView unlockButtonView(const SongRecordModel& record, bool needHide) 
     if (needHide && isLocked(record) && (type == SONG_UNLOCK_GOLD || type == SONG_UNLOCK_DIAMOND))
         return UnlockButtonView::VIDEO;
     if (record.isAvailableForPlay())
-        return type == SONG_UNLOCK_VIDEO && isLocked(record) ? UnlockButtonView::VIDEO : UnlockButtonView::PLAY;
+        return type == SONG_UNLOCK_VIDEO && isLocked(record) ? UnlockButtonView::VIDEO
+                                                             : UnlockButtonView::PLAY;
     switch (type) {
         case SONG_UNLOCK_GOLD:
             return UnlockButtonView::GOLD_PRICE;
@@ -59,8 +60,8 @@ UnlockButtonView unlockButtonView(const SongRecordModel& record, bool needHide) 
     }
 }
 
-UnlockConfirm unlockConfirmOutcome(const SongRecordModel& record, bool needHide, int price, int level, int gold,
-                                   int diamonds, bool hasCallback) {
+UnlockConfirm unlockConfirmOutcome(const SongRecordModel& record, bool needHide, int price, int level,
+                                   int gold, int diamonds, bool hasCallback) {
     if (needHide) return UnlockConfirm::CALLBACK_AND_CLOSE;
     const SONG_UNLOCK_TYPE type = record.getUnlockType();
     if ((type == SONG_UNLOCK_VIDEO || type == SONG_UNLOCK_LEVEL_REWARD) && isLocked(record))
@@ -144,12 +145,14 @@ void UnlockSongDialog::buildView() {
         add_particle("particle/listen_note.plist", disc, discCentre, 1.0f);
 
         m_last = qor_CreateMySprite(
-            "unlock/listen_last.png", [self](tf::Ref* sender) { self->onLastCallback(sender); }, CLICK_EFFECT_SCALE);
+            "unlock/listen_last.png", [self](tf::Ref* sender) { self->onLastCallback(sender); },
+            CLICK_EFFECT_SCALE);
         m_last->setAnchorPoint(tf::Vec2(1, 0.5f));
         m_last->setPosition(disc->getPositionX() - 105, disc->getPositionY());
         m_bg->addChild(m_last, 1);
         m_next = qor_CreateMySprite(
-            "unlock/listen_next.png", [self](tf::Ref* sender) { self->onNextCallback(sender); }, CLICK_EFFECT_SCALE);
+            "unlock/listen_next.png", [self](tf::Ref* sender) { self->onNextCallback(sender); },
+            CLICK_EFFECT_SCALE);
         m_next->setAnchorPoint(tf::Vec2(0, 0.5f));
         m_next->setPosition(disc->getPositionX() + 105, disc->getPositionY());
         m_bg->addChild(m_next, 1);
@@ -172,7 +175,8 @@ void UnlockSongDialog::buildView() {
         m_price = arialLabel(std::to_string(getPrice()), 38, kButtonText);
         m_price->setAnchorPoint(tf::Vec2(0, 0.5f));
         m_price->setPosition(b.width * 0.52f, b.height / 2);
-        m_levelText = languageLabel(formatNumber(getLocalString("level_unlock_require"), getPrice()), 38, kButtonText);
+        m_levelText =
+            languageLabel(formatNumber(getLocalString("level_unlock_require"), getPrice()), 38, kButtonText);
         m_levelText->setPosition(b.width / 2, b.height / 2);
         for (tf::Node* node : {static_cast<tf::Node*>(m_videoIcon), static_cast<tf::Node*>(m_diamondIcon),
                                static_cast<tf::Node*>(m_goldIcon), static_cast<tf::Node*>(m_playText),
@@ -245,9 +249,9 @@ void UnlockSongDialog::onConfirmClick(tf::Ref* sender) {
         return;
     }
     GameData* data = GameData::getInstance();
-    const UnlockConfirm outcome =
-        unlockConfirmOutcome(*m_record, m_needHide, getPrice(), LevelInfoManager::getInstance()->getLevelNum(),
-                             data->getGoldNum(), data->getDiamondNum(), static_cast<bool>(m_confirmCallback));
+    const UnlockConfirm outcome = unlockConfirmOutcome(
+        *m_record, m_needHide, getPrice(), LevelInfoManager::getInstance()->getLevelNum(), data->getGoldNum(),
+        data->getDiamondNum(), static_cast<bool>(m_confirmCallback));
     switch (outcome) {
         case UnlockConfirm::CALLBACK_AND_CLOSE:
             BaseDialog::onConfirmClick(sender);
@@ -276,8 +280,22 @@ void UnlockSongDialog::openPurchase(int type) {
     PurchaseDialog* purchase = scene ? PurchaseDialog::create(static_cast<PURCHASE_TYPE>(type)) : nullptr;
     if (!purchase) return;
     GameData::getInstance()->setBannterAdsVisible(false);
+<<<<<<< HEAD
     purchase->setName(type == PURCHASE_GOLD ? PurchaseDialog::kGoldName : PurchaseDialog::kDiamondName);
     purchase->setDismissCallback([](tf::Ref*) { GameData::getInstance()->setBannterAdsVisible(true); });
+=======
+    purchase->setName(type == PURCHASE_TYPE_GOLD ? PurchaseDialog::kGoldName : PurchaseDialog::kDiamondName);
+    // The purchase dialog hides the banner as it leaves, after this callback: show it again a frame later,
+    // while this dialog is still open.
+    tf::RefPtr<UnlockSongDialog> self(this);
+    purchase->setDismissCallback([self](tf::Ref*) {
+        self->scheduleOnce(
+            [self](float) {
+                if (self->isRunning()) GameData::getInstance()->setBannterAdsVisible(true);
+            },
+            0.0f, "banner_again");
+    });
+>>>>>>> de203f3 (Tests of the level-up credit, the unlock, level, purchase and collect-reward dialogs on a shared dialog stage)
     scene->addChild(purchase, PurchaseDialog::kZOrder);
 }
 

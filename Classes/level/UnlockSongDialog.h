@@ -18,8 +18,8 @@ int unlockSongPrice(const SongRecordModel& record, int discountSongId, int disco
 // The button for a song, in the result screen's mode or not.
 UnlockButtonView unlockButtonView(const SongRecordModel& record, bool needHide);
 // The tap's outcome for a song at that price with the player's level and balances.
-UnlockConfirm unlockConfirmOutcome(const SongRecordModel& record, bool needHide, int price, int level, int gold,
-                                   int diamonds, bool hasCallback);
+UnlockConfirm unlockConfirmOutcome(const SongRecordModel& record, bool needHide, int price, int level,
+                                   int gold, int diamonds, bool hasCallback);
 
 class UnlockSongDialog : public BaseDialog {
   public:
