@@ -81,12 +81,8 @@ void PurchaseDialog::onExit() {
 }
 
 tf::Sprite* PurchaseDialog::getGoldDiamonds(int n) const {
-<<<<<<< HEAD
-    const char* format = getPurchaseType() == PURCHASE_GOLD ? "purchase/buy_coin_%d.png" : "purchase/buy_gem_%d.png";
-=======
     const char* format =
-        getPurchaseType() == PURCHASE_TYPE_GOLD ? "purchase/buy_coin_%d.png" : "purchase/buy_gem_%d.png";
->>>>>>> de203f3 (Tests of the level-up credit, the unlock, level, purchase and collect-reward dialogs on a shared dialog stage)
+        getPurchaseType() == PURCHASE_GOLD ? "purchase/buy_coin_%d.png" : "purchase/buy_gem_%d.png";
     char name[64];
     std::snprintf(name, sizeof(name), format, n);
     return qor_CreateSprite(name);
@@ -265,12 +261,8 @@ void PurchaseDialog::onDelayDeleteUpdate(float) {
 
 void PurchaseDialog::playDiamondsCollectAni(int count) {
     tf::Scene* scene = tf::Director::getInstance()->getRunningScene();
-<<<<<<< HEAD
-    CollectRewardDialog* collect = scene ? CollectRewardDialog::create(LOTTERY_REWARD_DIAMOND, count) : nullptr;
-=======
     CollectRewardDialog* collect =
-        scene ? CollectRewardDialog::create(LOTTERY_REWARD_DIAMONDS, count) : nullptr;
->>>>>>> de203f3 (Tests of the level-up credit, the unlock, level, purchase and collect-reward dialogs on a shared dialog stage)
+        scene ? CollectRewardDialog::create(LOTTERY_REWARD_DIAMOND, count) : nullptr;
     if (!collect) return;
     collect->setName("dialog_lottery");
     collect->setHasBgMarsk(false);

@@ -280,11 +280,7 @@ void UnlockSongDialog::openPurchase(int type) {
     PurchaseDialog* purchase = scene ? PurchaseDialog::create(static_cast<PURCHASE_TYPE>(type)) : nullptr;
     if (!purchase) return;
     GameData::getInstance()->setBannterAdsVisible(false);
-<<<<<<< HEAD
     purchase->setName(type == PURCHASE_GOLD ? PurchaseDialog::kGoldName : PurchaseDialog::kDiamondName);
-    purchase->setDismissCallback([](tf::Ref*) { GameData::getInstance()->setBannterAdsVisible(true); });
-=======
-    purchase->setName(type == PURCHASE_TYPE_GOLD ? PurchaseDialog::kGoldName : PurchaseDialog::kDiamondName);
     // The purchase dialog hides the banner as it leaves, after this callback: show it again a frame later,
     // while this dialog is still open.
     tf::RefPtr<UnlockSongDialog> self(this);
@@ -295,7 +291,6 @@ void UnlockSongDialog::openPurchase(int type) {
             },
             0.0f, "banner_again");
     });
->>>>>>> de203f3 (Tests of the level-up credit, the unlock, level, purchase and collect-reward dialogs on a shared dialog stage)
     scene->addChild(purchase, PurchaseDialog::kZOrder);
 }
 

@@ -15,8 +15,7 @@ class Purchase : public DialogStage {
         stage();
         PurchaseDialog* dialog = PurchaseDialog::create(type);
         EXPECT_NE(dialog, nullptr);
-        dialog->setName(type == PURCHASE_GOLD ? PurchaseDialog::kGoldName
-                                                   : PurchaseDialog::kDiamondName);
+        dialog->setName(type == PURCHASE_GOLD ? PurchaseDialog::kGoldName : PurchaseDialog::kDiamondName);
         scene()->addChild(dialog, PurchaseDialog::kZOrder);
         frames(30);  // past the pop-in
         return dialog;
