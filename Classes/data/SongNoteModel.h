@@ -16,9 +16,10 @@ class SongNoteModel : public tf::Ref {
 
     // Parses a notation token into a new record; the caller owns its one reference (not autoreleased).
     static SongNoteModel* create(const std::string& token);
-    // A silent record of the given beat units; play time and tile length stay 0.
+    // A silent record of the given beat units; play time and tile length stay 0. The caller owns it.
     static SongNoteModel* createEmpty(int beats);
-    // A copy of the numbers, period, token and names of another record; both flags stay false.
+    // A copy of the numbers, period, token and names of another record; both flags stay false. The caller
+    // owns it.
     static SongNoteModel* create(const SongNoteModel& other);
     // Sum of the letter values of a duration text (G 256 ... O 1; other characters add 0).
     static int getDurationByChar(const std::string& duration);

@@ -194,7 +194,7 @@ void BlocksLayer::addBlocks(bool) {
 bool BlocksLayer::addNextBlock(bool) {
     SongManager* songs = SongManager::getInstance();
     std::vector<SongNoteModel*> accompaniment;
-    tf::RefPtr<SongNoteModel> merge(SongNoteModel::createEmpty(0));
+    tf::RefPtr<SongNoteModel> merge = tf::adoptRef(SongNoteModel::createEmpty(0));
     SongNoteModel* note = songs->nextTile(accompaniment, *merge);
     if ((!note || note->getLength() <= 0.0f) && songs->getIsSongFinished() &&
         (m_gameMode == GAME_MODE_ENDLESS || m_gameMode == GAME_MODE_BATTLE)) {
@@ -202,7 +202,7 @@ bool BlocksLayer::addNextBlock(bool) {
         songs->reset();
         ++m_CurPlayTimes;
         accompaniment.clear();
-        merge = SongNoteModel::createEmpty(0);
+        merge = tf::adoptRef(SongNoteModel::createEmpty(0));
         note = songs->nextTile(accompaniment, *merge);
     }
     if (!note || note->getLength() <= 0.0f) return false;
@@ -225,7 +225,7 @@ bool BlocksLayer::addNextBlock(bool) {
         const float mergedLength = merge->getTileLength();
         if (tileLength < 1.0f && merge->getNoteBeats() >= 1 && mergedLength > 0.0f && mergedLength < 1.0f) {
             col = getNextBlockIndex(note->getNoteStr(), true);
-            tf::RefPtr<SongNoteModel> secondNote(SongNoteModel::create(*merge));
+            tf::RefPtr<SongNoteModel> secondNote = tf::adoptRef(SongNoteModel::create(*merge));
             if (BlockNode* second = BlockNode::create(secondNote.get(), {}, BLOCK_TYPE_NOTE)) {
                 second->setAssociateBlock(first);
                 second->setIsHalfBlock(true);

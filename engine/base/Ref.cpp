@@ -2,6 +2,7 @@
 #include "engine/base/Ref.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 
 #include "engine/base/AutoreleasePool.h"
@@ -9,8 +10,15 @@
 
 namespace tf {
 
-Ref::Ref() = default;
-Ref::~Ref() = default;
+namespace {
+std::atomic<long> s_liveCount{0};
+}  // namespace
+
+Ref::Ref() { s_liveCount.fetch_add(1, std::memory_order_relaxed); }
+Ref::Ref(const Ref&) : m_referenceCount(1) { s_liveCount.fetch_add(1, std::memory_order_relaxed); }
+Ref::~Ref() { s_liveCount.fetch_sub(1, std::memory_order_relaxed); }
+
+long Ref::getLiveCount() { return s_liveCount.load(std::memory_order_relaxed); }
 
 void Ref::retain() {
     assert(m_referenceCount > 0 && "retain of a dead object");

@@ -14,9 +14,14 @@ class Ref {
     // Hands one reference to the current autorelease pool, drained once a frame.
     Ref* autorelease();
     unsigned int getReferenceCount() const { return m_referenceCount; }
+    // How many Ref objects exist now in the process; tests compare it across runs to find leaks.
+    static long getLiveCount();
 
   protected:
     Ref();
+    // A copy is a new object with its own single reference; assignment keeps the target's count.
+    Ref(const Ref&);
+    Ref& operator=(const Ref&) { return *this; }
 
   private:
     unsigned int m_referenceCount = 1;
@@ -82,6 +87,16 @@ class RefPtr {
   private:
     T* m_ptr = nullptr;
 };
+
+// Wraps an object whose one reference the caller already owns (a plain `new`, or a create that hands out
+// an owned reference) without retaining it again; the RefPtr then holds the only reference. Wrapping such
+// a pointer in a RefPtr directly retains it a second time and leaks it.
+template <typename T>
+RefPtr<T> adoptRef(T* p) {
+    RefPtr<T> owner(p);
+    if (p) p->release();
+    return owner;
+}
 
 }  // namespace tf
 

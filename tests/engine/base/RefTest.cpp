@@ -44,3 +44,25 @@ TEST(Ref, RefPtrSelfAssignKeepsObjectAlive) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Ref, AdoptingTakesOverTheOwnedReferenceAndCopiesAreNewObjects) {
+    int deaths = 0;
+    const long before = tf::Ref::getLiveCount();
+    {
+        tf::RefPtr<Probe> owner = tf::adoptRef(new Probe(&deaths));
+        EXPECT_EQ(owner->getReferenceCount(), 1u);
+        EXPECT_EQ(tf::Ref::getLiveCount(), before + 1);
+        owner->retain();
+        Probe copy(*owner);  // a copy starts with its own single reference
+        EXPECT_EQ(copy.getReferenceCount(), 1u);
+        EXPECT_EQ(tf::Ref::getLiveCount(), before + 2);
+        owner->release();
+    }
+    EXPECT_EQ(deaths, 2);
+    EXPECT_EQ(tf::Ref::getLiveCount(), before);
+    EXPECT_FALSE(tf::adoptRef<Probe>(nullptr));
+}
+
+}  // namespace

@@ -35,8 +35,7 @@ TEST(Notation, TokensParseAndWriteBack) {
     };
     for (const TokenCase& c : cases) {
         SCOPED_TRACE(c.token);
-        tf::RefPtr<SongNoteModel> note(SongNoteModel::create(c.token));
-        note->release();
+        tf::RefPtr<SongNoteModel> note = tf::adoptRef(SongNoteModel::create(c.token));
         EXPECT_EQ(note->getNoteNames(), c.names);
         EXPECT_FLOAT_EQ(note->getLength(), c.length);
         EXPECT_EQ(note->getNoteBeats(), c.beats);
@@ -56,27 +55,23 @@ TEST(Notation, DurationLetters) {
 }
 
 TEST(Notation, CopiesDropBothFlagsAndEmptyRecordsWriteNothing) {
-    tf::RefPtr<SongNoteModel> gliding(SongNoteModel::create("c1~d1[L]"));
-    gliding->release();
+    tf::RefPtr<SongNoteModel> gliding = tf::adoptRef(SongNoteModel::create("c1~d1[L]"));
     gliding->setPlayTime(0.5f);
-    tf::RefPtr<SongNoteModel> copy(SongNoteModel::create(*gliding));
-    copy->release();
+    tf::RefPtr<SongNoteModel> copy = tf::adoptRef(SongNoteModel::create(*gliding));
     EXPECT_FALSE(copy->getIsGliding());
     EXPECT_EQ(copy->getNoteNames(), gliding->getNoteNames());
     EXPECT_FLOAT_EQ(copy->getPlayTime(), 0.5f);
 
-    tf::RefPtr<SongNoteModel> rest(SongNoteModel::createEmpty(8));
-    rest->release();
+    tf::RefPtr<SongNoteModel> rest = tf::adoptRef(SongNoteModel::createEmpty(8));
     EXPECT_TRUE(rest->getIsEmpty());
     EXPECT_EQ(rest->toJson(), "");
 }
 
 TEST(Notation, HostileTokensStayBounded) {
-    tf::RefPtr<SongNoteModel> huge(SongNoteModel::create("c1[" + std::string(100000, 'G') + "]"));
-    huge->release();
+    tf::RefPtr<SongNoteModel> huge =
+        tf::adoptRef(SongNoteModel::create("c1[" + std::string(100000, 'G') + "]"));
     EXPECT_GT(huge->getNoteBeats(), 0);
-    tf::RefPtr<SongNoteModel> unclosed(SongNoteModel::create("(c1&e1"));
-    unclosed->release();
+    tf::RefPtr<SongNoteModel> unclosed = tf::adoptRef(SongNoteModel::create("(c1&e1"));
     EXPECT_EQ(unclosed->getNoteNames(), std::vector<std::string>{"c1"});
 }
 

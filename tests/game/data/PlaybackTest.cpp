@@ -99,7 +99,7 @@ class Playback : public ::testing::Test {
     std::vector<std::string> played() const { return m_java->played(); }
     tf::RefPtr<SongNoteModel> note(const char* token) {
         tf::RefPtr<SongNoteModel> made;
-        made.reset(SongNoteModel::create(token));
+        made = tf::adoptRef(SongNoteModel::create(token));
         return made;
     }
     void observe(const char* name, std::vector<std::string>& log) {
@@ -137,12 +137,12 @@ TEST_F(Playback, ChordsSoundAtOnceAndSilentNamesNever) {
     // A copy drops the empty flag (a joined half tile); its silent name still never sounds.
     m_java->calls.clear();
     tf::RefPtr<SongNoteModel> copy;
-    copy.reset(SongNoteModel::create(*note("(c1&mute)[L]")));
+    copy = tf::adoptRef(SongNoteModel::create(*note("(c1&mute)[L]")));
     m_songs->playNote(copy.get());
     EXPECT_EQ(played(), std::vector<std::string>{"music/c1.mp3"});
     m_java->calls.clear();
     tf::RefPtr<SongNoteModel> rest;
-    rest.reset(SongNoteModel::createEmpty(8));
+    rest = tf::adoptRef(SongNoteModel::createEmpty(8));
     m_songs->playNote(rest.get());
     m_songs->playNote(nullptr);
     EXPECT_TRUE(m_java->calls.empty());

@@ -63,7 +63,7 @@ inline std::vector<std::string> expectedTileNotes(SongManager* songs) {
     songs->reset();
     while (!songs->getIsSongFinished()) {
         std::vector<SongNoteModel*> accompaniment;
-        tf::RefPtr<SongNoteModel> merge(SongNoteModel::createEmpty(0));
+        tf::RefPtr<SongNoteModel> merge = tf::adoptRef(SongNoteModel::createEmpty(0));
         SongNoteModel* tile = songs->nextTile(accompaniment, *merge);
         if (!tile || tile->getLength() <= 0.0f) break;
         bool silent = tile->getIsEmpty();

@@ -17,7 +17,7 @@ class Blocks : public PlayField {
         GameData::getInstance()->setBlockMoveSpeed(320.0f);
     }
     tf::RefPtr<SongNoteModel> note(const std::string& token) {
-        tf::RefPtr<SongNoteModel> made(SongNoteModel::create(token));
+        tf::RefPtr<SongNoteModel> made = tf::adoptRef(SongNoteModel::create(token));
         return made;
     }
 };
@@ -44,7 +44,7 @@ TEST_F(Blocks, LightSpotsStandAtTheirBeatAndEmptyAccompanimentIsDropped) {
     main->setNoteBeats(4);
     main->setTileLength(2.0f);
     tf::RefPtr<SongNoteModel> x = note("e1[L]");
-    tf::RefPtr<SongNoteModel> rest(SongNoteModel::createEmpty(1));
+    tf::RefPtr<SongNoteModel> rest = tf::adoptRef(SongNoteModel::createEmpty(1));
     tf::RefPtr<SongNoteModel> y = note("g1[L]");
     for (SongNoteModel* n : {x.get(), rest.get(), y.get()}) n->setNoteBeats(1);
     BlockNode* tile = BlockNode::create(main.get(), {x.get(), rest.get(), y.get()}, BLOCK_TYPE_NOTE);

@@ -1,6 +1,7 @@
 // The play field's rows and speeds on tiny songs: the start row, the song's first row a screen and a half
 // up, row heights and gaps, pairs and their columns, the start speed and the endless speed gains.
 #include "PlayFieldFixture.h"
+#include "engine/base/AutoreleasePool.h"
 
 namespace {
 
@@ -112,6 +113,26 @@ TEST_F(Field, EndlessSpeedGainsLessEachFrameAsItGetsFaster) {
                     1e-3f)
             << c.rowsPerSecond;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Every row built hands the sequencer a scratch record for joined halves; none may outlive the field.
+TEST_F(Field, BuildingRowsLeavesNoRecordBehind) {
+    useSong("c1[K],d1[K],e1[L],f1[L],g1[K],a1[K],b1[K],c2[K],d2[K],e2[K],f2[K],g2[K]");
+    auto run = [this] {
+        start(kSong);
+        EXPECT_GE(m_layer->getBlockRows().size(), 6u);
+        m_layer = nullptr;
+        m_harness.reset();
+        tf::AutoreleasePool::getInstance()->clear();
+        return tf::Ref::getLiveCount();
+    };
+    // The first run fills the caches; a second one must come back to the same count.
+    const long afterFirst = run();
+    EXPECT_EQ(run(), afterFirst);
 }
 
 }  // namespace
