@@ -315,6 +315,8 @@ void GameReliveDialog::songEvent(const char* name) const {
 }
 
 void GameReliveDialog::onVideoBtnCallback(tf::Ref*) {
+    // A loaded video closes the dialog at once; it must live until this handler is done with it.
+    tf::RefPtr<GameReliveDialog> self(this);
     if (SongModel* song = loadedSong()) {
         songEvent("revival_tap");
         ThinkingAnalyticsLibrary::getInstance()->trackEventByNameAndList(
@@ -340,7 +342,6 @@ void GameReliveDialog::onVideoBtnCallback(tf::Ref*) {
         });
         addChild(waiting, kProgressZ);
     }
-    tf::RefPtr<GameReliveDialog> self(this);
     ads->rewardedLoadedCallback = [self] { self->onVideoAdsLoaded(); };
     ads->requestRewardedAds();
     FirebaseAnalyticsService::getInstance()->trackEvent("yom_relive_0_click");
@@ -353,6 +354,8 @@ void GameReliveDialog::onVideoAdsLoaded() {
 }
 
 void GameReliveDialog::onDiamondBtnCallback(tf::Ref*) {
+    // Closing releases the dialog; it must live until the tap is reported below.
+    tf::RefPtr<GameReliveDialog> self(this);
     if (m_confirmCallback) {
         SongManager::getInstance()->playEffect("audio/bonus_diamond.mp3");
         setReliveUsedType(RELIVE_USED_DIAMOND);

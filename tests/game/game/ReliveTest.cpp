@@ -184,6 +184,36 @@ TEST_F(ReliveDialog, TheDiamondButtonConfirmsOnceWithItsUsedType) {
     EXPECT_EQ(reliveDialog(), nullptr);
 }
 
+// A node that runs a check when it is deleted, with the dialog it belongs to.
+struct DeathProbe : tf::Node {
+    std::function<void()> onDeath;
+    ~DeathProbe() override {
+        if (onDeath) onDeath();
+    }
+};
+
+// No one but the scene holds the dialog: the diamond tap closes it, and it must still be alive when the
+// tap is reported after the close.
+TEST_F(ReliveDialog, TheDiamondTapIsReportedBeforeTheClosedDialogIsDeleted) {
+    SongManager::getInstance()->loadSong(kSongId);
+    GameReliveDialog* dialog = open(RELIVE_TYPE_VIDEO_OR_DIAMOND, 10, 100);
+    ASSERT_NE(dialog, nullptr);
+    int tapsSeenAtDeath = -1;
+    auto* probe = new DeathProbe();
+    probe->onDeath = [this, &tapsSeenAtDeath] {
+        tapsSeenAtDeath = 0;
+        for (const auto& e : m_host->analytics().events())
+            if (e.name == "revival_tap") ++tapsSeenAtDeath;
+    };
+    dialog->addChild(probe);
+    probe->release();
+    ASSERT_TRUE(m_harness->tapNode(dialog->getDiamondBtn()));
+    frames(2);
+    EXPECT_EQ(m_confirmed, 1);
+    EXPECT_EQ(reliveDialog(), nullptr);
+    EXPECT_EQ(tapsSeenAtDeath, 1);
+}
+
 TEST_F(ReliveDialog, WithoutAVideoTheDialogWaitsFiveSecondsThenAlertsAndStaysWithoutItsCountdown) {
     settings().rewarded.load = tf::AdLoadMode::Never;
     GameReliveDialog* dialog = open(RELIVE_TYPE_VIDEO, 10, 100);
