@@ -94,11 +94,12 @@ void LevelInfoManager::updateLevelByXP() {
     m_levelCurrentXP = m_totalXP;
     m_LevelNum = 1;
     if (!m_levels[0]) return;
-    // A level is reached once the experience is at or above its requirement, the same rule as adding, so
-    // a restart never moves a player back below a level already paid out.
+    // A level is reached once the experience is at or above its requirement (a requirement of 0
+    // included), the same rule as adding, so a restart never moves a player back below a level already
+    // paid out and never pays it again.
     while (m_LevelNum < kLevelCount) {
         const int need = upgradeXPAt(m_LevelNum);
-        if (m_levelCurrentXP < need || need <= 0) break;
+        if (m_levelCurrentXP < need) break;
         m_levelCurrentXP -= need;
         ++m_LevelNum;
     }

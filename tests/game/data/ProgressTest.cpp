@@ -54,6 +54,20 @@ TEST_F(Progress, AddingExperienceRisesOneLevelACall) {
     EXPECT_EQ(levels()->getLevelUpRewardGold(41), 500);
 }
 
+TEST_F(Progress, ALevelThatNeedsNoExperienceIsPaidOnceAcrossRestarts) {
+    m_assets.write("data/level_list.json", R"([{"upgrade_xp":100},{"upgrade_xp":0},{"upgrade_xp":150}])");
+    restart();
+    EXPECT_TRUE(levels()->addLevelXPValue(100));
+    EXPECT_TRUE(levels()->addLevelXPValue(0));
+    EXPECT_EQ(levels()->getLevelNum(), 3);
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start);
+        restart();
+        EXPECT_EQ(levels()->getLevelNum(), 3);
+        EXPECT_FALSE(levels()->addLevelXPValue(0));
+    }
+}
+
 TEST_F(Progress, SignInOncePerDayWithASevenDayCycle) {
     SignInManager* signIn = SignInManager::getInstance();
     EXPECT_FALSE(signIn->hasSignInToday());
