@@ -20,10 +20,21 @@ bool readString(const rapidjson::Value& entry, const char* name, std::string& ou
     return true;
 }
 
-// A required member that is missing or not a string reads as empty, with a log line.
-std::string required(const rapidjson::Value& entry, const char* name) {
+// The string members every ad carries besides its store id.
+const char* const kRequired[] = {"name",     "banner_img",      "event_banner_show", "event_banner_open",
+                                 "full_img", "event_full_show", "event_full_open"};
+
+// The first required member that is missing or not a string, or null when all are there.
+const char* missingRequired(const rapidjson::Value& entry) {
     std::string value;
-    if (!readString(entry, name, value)) TF_LOGW("%s: an ad lacks \"%s\"; it reads as empty", kAdsList, name);
+    for (const char* name : kRequired)
+        if (!readString(entry, name, value)) return name;
+    return nullptr;
+}
+
+std::string member(const rapidjson::Value& entry, const char* name) {
+    std::string value;
+    readString(entry, name, value);
     return value;
 }
 }  // namespace
@@ -53,14 +64,18 @@ void AdsViewManager::init() {
                 TF_LOGW("%s: ad %u has no store id and is skipped", kAdsList, i);
                 continue;
             }
+            if (const char* missing = missingRequired(entry)) {
+                TF_LOGW("%s: ad %u (%s) lacks \"%s\" and is skipped", kAdsList, i, appId.c_str(), missing);
+                continue;
+            }
             auto* ad = new AdsViewModel();
             ad->setAppId(appId);
-            ad->setAppName(required(entry, "name"));
+            ad->setAppName(member(entry, "name"));
             std::string value;
             if (readString(entry, "icon", value)) ad->setAppIcon(value);
-            ad->setBannerImg(required(entry, "banner_img"));
-            ad->setBannerEventShow(required(entry, "event_banner_show"));
-            ad->setBannerEventOpen(required(entry, "event_banner_open"));
+            ad->setBannerImg(member(entry, "banner_img"));
+            ad->setBannerEventShow(member(entry, "event_banner_show"));
+            ad->setBannerEventOpen(member(entry, "event_banner_open"));
             std::string img, show, open;
             if (readString(entry, "banner2_img", img) && readString(entry, "event_banner2_show", show) &&
                 readString(entry, "event_banner2_open", open)) {
@@ -68,9 +83,9 @@ void AdsViewManager::init() {
                 ad->setBanner2EventShow(show);
                 ad->setBanner2EventOpen(open);
             }
-            ad->setFullImg(required(entry, "full_img"));
-            ad->setFullEventShow(required(entry, "event_full_show"));
-            ad->setFullEventOpen(required(entry, "event_full_open"));
+            ad->setFullImg(member(entry, "full_img"));
+            ad->setFullEventShow(member(entry, "event_full_show"));
+            ad->setFullEventOpen(member(entry, "event_full_open"));
             auto portrait = entry.FindMember("portrait");
             ad->setIsPortrait(portrait != entry.MemberEnd() && portrait->value.IsTrue());
             m_ads[m_AdsCount++] = ad;

@@ -62,18 +62,14 @@ void InterstitialAdsView::setAdsView(AdsViewModel* model) { tf::safeAssign(m_mod
 bool InterstitialAdsView::init() {
     if (!tf::Layer::init()) return false;
     if (!m_model) return true;
-    addChild(tf::LayerColor::create(tf::Color4B(0, 0, 0, 150)), -1);
     tf::Sprite* picture = tf::Sprite::create(m_model->getFullImg());
     if (!picture) {
-        // Without its picture the promotion has nowhere for its buttons: the dim layer only, closed by a tap.
-        TF_LOGW("house ad %s: %s cannot be loaded", m_model->getAppId().c_str(),
-                m_model->getFullImg().c_str());
-        MySprite* closer = MySprite::createEmpty(tf::Director::getInstance()->getWinSize(),
-                                                 [this](tf::Ref* s) { onClose(s); });
-        closer->setPosition(tf::Vec2(getContentSize().width / 2, getContentSize().height / 2));
-        addChild(closer);
-        return true;
+        // Without its picture the promotion has nowhere for its buttons: no view is made.
+        TF_LOGW("house ad %s: %s cannot be loaded; the full-screen ad is not shown",
+                m_model->getAppId().c_str(), m_model->getFullImg().c_str());
+        return false;
     }
+    addChild(tf::LayerColor::create(tf::Color4B(0, 0, 0, 150)), -1);
     const tf::Size win = tf::Director::getInstance()->getWinSize();
     picture->setPosition(tf::Vec2(win.width / 2, win.height / 2));
     picture->runAction(

@@ -14,7 +14,7 @@ tf::EventListenerTouchOneByOne* addTouchBlocker(tf::Node* node);
 
 class InterstitialAdsView : public tf::Layer {
   public:
-    // Null model: an empty layer.
+    // Null model: an empty layer. Null when the model's full-screen picture cannot be loaded.
     static InterstitialAdsView* create(AdsViewModel* model);
     ~InterstitialAdsView() override;
     bool init() override;

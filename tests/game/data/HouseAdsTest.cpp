@@ -42,6 +42,14 @@ TEST_F(HouseAds, ListsKeepAtMostThreeReadingTurns) {
         {"[]", 0, nullptr},
         {"{\"not\":\"a list\"}", 0, nullptr},
         {"[1, " + ad("b") + "]", 1, "b"},
+        // An ad lacking a member every ad carries is skipped; its turn is used up.
+        {std::string("[") + R"({"android_id":"x","name":"X","banner_img":"b.png"})" + "," + ad("b") + "]", 1,
+         "b"},
+        {std::string("[") +
+             R"({"android_id":"a","name":"A","banner_img":"b.png","event_banner_show":"bs",)"
+             R"("event_banner_open":"bo","full_img":7,"event_full_show":"fs","event_full_open":"fo"})" +
+             "," + ad("b") + "," + ad("c") + "," + ad("d") + "]",
+         2, "b"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.json);
@@ -101,6 +109,9 @@ TEST_F(HouseAds, ThePromotionTakesEveryTouchAndOpensTheStorePage) {
               std::vector<std::string>{"FunctionLibrary.doOpenStoreUrl(com.example.app)"});
     EXPECT_EQ(harness.findByName("fullad"), nullptr);
     EXPECT_EQ(BannerAdsView::create(nullptr), nullptr);
+
+    model->setFullImg("img/ads/full/no_such_picture.png");
+    EXPECT_EQ(InterstitialAdsView::create(model.get()), nullptr) << "no view without its picture";
 }
 
 }  // namespace
