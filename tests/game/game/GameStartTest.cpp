@@ -52,13 +52,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, FailCount,
 struct UnplayableCase {
     const char* name;
     int songId;
-    bool current;  // the record stays current
+    bool current;          // the record stays current
+    const char* songFile;  // the text of song 9's file; null: the file is missing
 };
 
 class Unplayable : public ScenePlay, public ::testing::WithParamInterface<UnplayableCase> {};
 
 TEST_P(Unplayable, TheCallingScreenStaysAndNothingIsPlaying) {
     const UnplayableCase& c = GetParam();
+    if (c.songFile) m_assets->write("song/missing.json", c.songFile);
     stage();
     tf::Scene* before = m_harness->runningScene();
     SongRecordManager* records = SongRecordManager::getInstance();
@@ -72,11 +74,18 @@ TEST_P(Unplayable, TheCallingScreenStaysAndNothingIsPlaying) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Unplayable,
-                         ::testing::Values(UnplayableCase{"unknownId", 404, false},
-                                           UnplayableCase{"songFileMissing", 9, true}),
-                         [](const ::testing::TestParamInfo<UnplayableCase>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Unplayable,
+    ::testing::Values(UnplayableCase{"unknownId", 404, false, nullptr},
+                      UnplayableCase{"songFileMissing", 9, true, nullptr},
+                      UnplayableCase{"noChapters", 9, true, R"({"chapters":[]})"},
+                      UnplayableCase{"firstChapterWithoutPeriods", 9, true,
+                                     R"({"chapters":[{"bpm":90,"baseBeats":32,"periods":[]},)"
+                                     R"({"bpm":90,"baseBeats":32,"periods":)"
+                                     R"([{"main":"c1[L]","second":""}]}]})"},
+                      UnplayableCase{"emptyMainTrack", 9, true,
+                                     R"({"chapters":[{"bpm":90,"baseBeats":32,"periods":)"
+                                     R"([{"main":"","second":"c1[L]"}]}]})"}),
+    [](const ::testing::TestParamInfo<UnplayableCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
