@@ -118,6 +118,9 @@ int MultiLanguageManager::parseLanguageList(const std::string& json) {
 }
 
 void MultiLanguageManager::init(const std::string& path) {
+    // The start hook and the loading scene both initialise: the list is read afresh each time.
+    m_supportLanguageCount = 0;
+    m_displayNameList = DisplayNameList();
     tf::FileUtils* files = tf::FileUtils::getInstance();
     if (files->isFileExist(path)) {
         parseLanguageList(files->getStringFromFile(path));

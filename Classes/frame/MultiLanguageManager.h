@@ -25,8 +25,8 @@ class MultiLanguageManager : public tf::Ref {
     virtual int getSupportLanguageCount() const { return m_supportLanguageCount; }
     virtual void setSupportLanguageCount(int count) { m_supportLanguageCount = count; }
 
-    // Reads the offered languages from the JSON list at path, then loads the stored "game_lang" (the
-    // device language by default) without storing it.
+    // Reads the offered languages from the JSON list at path (in place of any list read before), then loads
+    // the stored "game_lang" (the device language by default) without storing it.
     void init(const std::string& path);
     // Reads a language list text into the display names (appending); gives how many entries were taken.
     int parseLanguageList(const std::string& json);

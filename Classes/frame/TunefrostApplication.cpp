@@ -12,6 +12,7 @@
 #include "frame/CStrinCfg.h"
 #include "frame/DataDecode.h"
 #include "frame/GameConfig.h"
+#include "frame/MultiLanguageManager.h"
 
 namespace {
 
@@ -51,6 +52,9 @@ void TunefrostApplication::initGLContextAttrs() {
 
 bool TunefrostApplication::applicationDidFinishLaunching() {
     qor_InstallDataDecode();
+    // The player data keeps a copy of the current language from its first use on, so the language is
+    // loaded before anything builds the player data.
+    MultiLanguageManager::getInstance()->init("data/language_support.json");
     // The press particles' pictures are scrambled, so they load once the decode hook is in place.
     GameData::getInstance()->loadTilePressParticle();
     ThemeManager::getInstance()->loadParticles();

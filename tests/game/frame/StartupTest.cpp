@@ -16,6 +16,7 @@
 #include "engine/testing/TestHarness.h"
 #include "frame/DataDecode.h"
 #include "frame/GameConfig.h"
+#include "frame/MultiLanguageManager.h"
 #include "frame/TunefrostApplication.h"
 #include "support/TempAssets.h"
 
@@ -119,6 +120,7 @@ class StartHook : public ::testing::Test {
         TunefrostApplication::setFirstSceneFactory(nullptr);
         tf::FileUtils::getInstance()->setDataDecodeFun(nullptr);
         GameConfig::destroyInstance();
+        MultiLanguageManager::getInstance()->reset();
     }
 };
 
@@ -180,6 +182,21 @@ TEST_F(StartHook, LoadsThePressParticlesOnceThePicturesCanBeDecoded) {
     ASSERT_NE(themes->getParticleLongTilePressFrame(), nullptr);
     EXPECT_EQ(themes->getParticleLongTilePressFrame()->getRect().size, tf::Size(6, 4));
     EXPECT_EQ(themes->getParticleLongTilePressVM()["maxParticles"].asInt(), 9);
+}
+
+TEST_F(StartHook, ThePlayerDataStartsWithTheLoadedLanguage) {
+    tftest::TempAssets assets;
+    assets.write("data/language_support.json",
+                 R"([{"type":"english","name":"English"},{"type":"french","name":"Français"}])");
+    tf::UserDefault::getInstance()->setIntegerForKey("game_lang", 2);
+    tf::TestHarness harness;
+    TunefrostApplication* app = createTunefrostApplication();
+    ASSERT_TRUE(app->applicationDidFinishLaunching());
+    EXPECT_EQ(MultiLanguageManager::getInstance()->getCurLanguageType(), 2);
+    EXPECT_EQ(GameData::getInstance()->getCurLanguageType(), 2);
+    // The loading scene initialises the languages again: the list is read afresh, not doubled.
+    MultiLanguageManager::getInstance()->init("data/language_support.json");
+    EXPECT_EQ(MultiLanguageManager::getInstance()->getSupportLanguageCount(), 2);
 }
 
 TEST_F(StartHook, BackgroundAndForegroundStopAndStartTheLoopAndPost) {
