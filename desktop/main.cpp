@@ -7,6 +7,8 @@
 #include <cstring>
 #include <string>
 
+#include <unistd.h>
+
 #include "desktop/DemoScene.h"
 #include "desktop/host/DesktopHost.h"
 #include "desktop/host/HostScenePresenter.h"
@@ -175,6 +177,16 @@ bool parseOptions(int argc, char** argv, Options& o, bool& exitNow) {
     return true;
 }
 
+// The process's resident size now, in megabytes (0 where /proc cannot tell).
+double residentMegabytes() {
+    long pages = 0, resident = 0;
+    FILE* f = std::fopen("/proc/self/statm", "r");
+    if (f == nullptr) return 0.0;
+    if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(f);
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
 int countNodes(const tf::Node* node) {
     int n = 1;
     for (const tf::Node* c : node->getChildren()) n += countNodes(c);
@@ -273,10 +285,10 @@ int main(int argc, char** argv) {
         if (options.headless && (frame % 60 == 0 || frame == options.frames)) {
             tf::Node* running = director->getRunningScene();
             tf::Renderer* renderer = director->getRenderer();
-            std::printf("frame %d: %d nodes, %zu actions, %d draw calls\n", frame,
+            std::printf("frame %d: %d nodes, %zu actions, %d draw calls, %.1f MB resident\n", frame,
                         running ? countNodes(running) : 0,
                         director->getActionManager()->getNumberOfRunningActions(),
-                        renderer ? renderer->getDrawCallCount() : 0);
+                        renderer ? renderer->getDrawCallCount() : 0, residentMegabytes());
         }
     }
     int rc = 0;

@@ -45,24 +45,33 @@ bool Image::initWithImageData(const uint8_t* data, size_t size, const std::strin
         TF_LOGW("Image: cannot decode '%s': %s", nameForLog.c_str(), IMG_GetError());
         return false;
     }
-    // ABGR8888 is R, G, B, A in memory order on little-endian machines; RGBA32 names that on any machine.
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    // Straight from the decoded surface into our RGBA bytes: one pass, whatever the file's format
+    // (RGBA32 names R, G, B, A in memory order on any machine).
+    std::vector<uint8_t> pixels(static_cast<size_t>(loaded->w) * loaded->h * 4);
+    SDL_LockSurface(loaded);
+    int converted = SDL_ConvertPixels(loaded->w, loaded->h, loaded->format->format, loaded->pixels,
+                                      loaded->pitch, SDL_PIXELFORMAT_RGBA32, pixels.data(), loaded->w * 4);
+    SDL_UnlockSurface(loaded);
+    if (converted != 0) {
+        // Palette pictures have no direct conversion: go through a converted surface.
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        if (rgba == nullptr) {
+            TF_LOGW("Image: cannot convert '%s': %s", nameForLog.c_str(), SDL_GetError());
+            SDL_FreeSurface(loaded);
+            return false;
+        }
+        SDL_LockSurface(rgba);
+        for (int y = 0; y < rgba->h; ++y)
+            std::memcpy(&pixels[static_cast<size_t>(y) * rgba->w * 4],
+                        static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
+                        static_cast<size_t>(rgba->w) * 4);
+        SDL_UnlockSurface(rgba);
+        SDL_FreeSurface(rgba);
+    }
+    m_width = loaded->w;
+    m_height = loaded->h;
+    m_data = std::move(pixels);
     SDL_FreeSurface(loaded);
-    if (rgba == nullptr) {
-        TF_LOGW("Image: cannot convert '%s': %s", nameForLog.c_str(), SDL_GetError());
-        return false;
-    }
-    m_width = rgba->w;
-    m_height = rgba->h;
-    m_data.resize(static_cast<size_t>(m_width) * m_height * 4);
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < m_height; ++y) {
-        std::memcpy(&m_data[static_cast<size_t>(y) * m_width * 4],
-                    static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
-                    static_cast<size_t>(m_width) * 4);
-    }
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
     return true;
 }
 

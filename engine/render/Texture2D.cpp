@@ -7,6 +7,7 @@
 #include <new>
 
 #include "engine/base/Log.h"
+#include "engine/io/FileUtils.h"
 #include "engine/render/GLCheck.h"
 
 namespace tf {
@@ -35,6 +36,16 @@ Texture2D* Texture2D::createWithImage(const Image& image) {
     return nullptr;
 }
 
+Texture2D* Texture2D::createWithImage(Image&& image) {
+    auto* t = new (std::nothrow) Texture2D();
+    if (t && t->initWithImage(std::move(image))) {
+        t->autorelease();
+        return t;
+    }
+    delete t;
+    return nullptr;
+}
+
 Texture2D* Texture2D::createRenderTarget(int width, int height) {
     auto* t = new (std::nothrow) Texture2D();
     if (t && t->initRenderTarget(width, height)) {
@@ -47,16 +58,30 @@ Texture2D* Texture2D::createRenderTarget(int width, int height) {
 
 Texture2D::~Texture2D() { releaseGL(); }
 
-bool Texture2D::initWithImage(const Image& image) {
+bool Texture2D::initWithImage(const Image& image) { return initWithImage(Image(image)); }
+
+bool Texture2D::initWithImage(Image&& image) {
     if (image.isEmpty()) {
         TF_LOGW("Texture2D: empty picture");
         return false;
     }
     releaseGL();
-    m_image = image;
     m_width = image.getWidth();
     m_height = image.getHeight();
+    m_image = std::move(image);
     m_renderTarget = false;
+    return true;
+}
+
+bool Texture2D::reloadPixels() {
+    std::vector<unsigned char> bytes = FileUtils::getInstance()->getDataFromFile(m_reloadFile);
+    Image image;
+    if (bytes.empty() || !image.initWithImageData(bytes.data(), bytes.size(), m_reloadFile) ||
+        image.getWidth() != m_width || image.getHeight() != m_height) {
+        TF_LOGE("Texture2D: '%s' cannot be read again for the new GL context", m_reloadFile.c_str());
+        return false;
+    }
+    m_image = std::move(image);
     return true;
 }
 
@@ -96,9 +121,14 @@ unsigned int Texture2D::getGLName() {
     GL_CHECK(glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE));
     GL_CHECK(glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE));
     GL_CHECK(glPixelStorei(GL_UNPACK_ALIGNMENT, 1));
-    const void* pixels = m_renderTarget ? nullptr : m_image.getData().data();
+    // A texture that dropped its pixels reads them again from its file (a new context after a lost one);
+    // one that cannot is uploaded blank rather than from freed memory.
+    if (!m_renderTarget && m_image.isEmpty() && !m_reloadFile.empty()) reloadPixels();
+    const bool havePixels = !m_renderTarget && !m_image.isEmpty();
+    const void* pixels = havePixels ? m_image.getData().data() : nullptr;
     GL_CHECK(
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, m_width, m_height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels));
+    if (havePixels && !m_reloadFile.empty()) m_image = Image();
     return m_glName;
 }
 

@@ -15,11 +15,13 @@ class Texture2D : public Ref {
   public:
     // A texture from a decoded picture; null (with a log line) when the picture is empty.
     static Texture2D* createWithImage(const Image& image);
+    static Texture2D* createWithImage(Image&& image);
     // A render target of width x height pixels (render textures draw into it).
     static Texture2D* createRenderTarget(int width, int height);
     ~Texture2D() override;
 
     bool initWithImage(const Image& image);
+    bool initWithImage(Image&& image);
     bool initRenderTarget(int width, int height);
 
     int getPixelsWide() const { return m_width; }
@@ -29,8 +31,14 @@ class Texture2D : public Ref {
     bool isRenderTarget() const { return m_renderTarget; }
     // Rows of a render target start at the bottom; sprites showing it flip their texture coordinates.
     bool isFlippedVertically() const { return m_renderTarget; }
-    // The pixels the texture was made from (empty for render targets), rows from the top.
+    // The pixels the texture was made from (empty for render targets), rows from the top. A texture that
+    // knows its picture file drops them once they are on the GPU (see setReloadFile).
     const Image& getImage() const { return m_image; }
+
+    // The picture file (as the file access resolves it, decode hook included) the pixels came from. Once
+    // set, the pixels are freed after their upload and read again from the file only if the GL context
+    // is lost and a new one needs them.
+    void setReloadFile(const std::string& file) { m_reloadFile = file; }
 
     // The cache key or file path the texture came from, for log lines.
     void setPath(const std::string& path) { m_path = path; }
@@ -51,12 +59,14 @@ class Texture2D : public Ref {
 
   private:
     void releaseGL();
+    bool reloadPixels();
 
     int m_width = 0;
     int m_height = 0;
     bool m_renderTarget = false;
     Image m_image;
     std::string m_path;
+    std::string m_reloadFile;
     unsigned int m_glName = 0;
     unsigned int m_glFramebuffer = 0;
     unsigned int m_glDepthStencil = 0;

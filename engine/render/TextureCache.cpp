@@ -55,7 +55,14 @@ Texture2D* TextureCache::addImage(const std::string& path) {
     }
     Image image;
     if (!image.initWithImageData(bytes.data(), bytes.size(), path)) return nullptr;
-    return addImage(image, fullPath);
+    bytes = std::vector<uint8_t>();  // the file's bytes go before the texture takes the pixels
+    Texture2D* texture = Texture2D::createWithImage(std::move(image));
+    if (texture == nullptr) return nullptr;
+    texture->setReloadFile(fullPath);
+    texture->retain();
+    texture->setPath(fullPath);
+    m_textures[fullPath] = texture;
+    return texture;
 }
 
 Texture2D* TextureCache::addImage(const Image& image, const std::string& key) {

@@ -422,3 +422,43 @@ TEST(LabelBMFontTest, LaysOutLinesWithAdvancesAndKerning) {
     TextureCache::destroyInstance();
     FileUtils::destroyInstance();
 }
+
+// A picture from a file keeps no copy of its pixels once they are on the GPU, and a new context (after a
+// lost one) reads them again from the file, so the sprite still draws.
+TEST_F(NodePixels, FilePictureDropsItsPixelsAfterUploadAndReloadsThemForANewContext) {
+    testing_support::ScopedTempDir dir;
+    FileUtils::getInstance()->setDefaultResourceRootPath(dir.path());
+    ASSERT_TRUE(halves().saveToPNG(dir.file("halves.png")));
+    Texture2D* picture = TextureCache::getInstance()->addImage("halves.png");
+    ASSERT_NE(picture, nullptr);
+    RefPtr<Texture2D> kept(picture);
+    EXPECT_FALSE(picture->getImage().isEmpty());  // nothing uploaded yet
+
+    auto draw = [&] {
+        Node* root = Node::create();
+        Sprite* sprite = Sprite::createWithTexture(picture);
+        sprite->setPosition(64, 64);
+        sprite->setScale(4.0f);
+        root->addChild(sprite);
+        return drawTree(root);
+    };
+    Image first = draw();
+    expectColours(first, {{52, 64, kRed}, {76, 64, kBlue}});
+    EXPECT_TRUE(picture->getImage().isEmpty());
+
+    // A made-up picture has no file to come back from: it keeps its pixels.
+    Texture2D* made = Texture2D::createWithImage(halves());
+    ASSERT_NE(made, nullptr);
+    ASSERT_NE(made->getGLName(), 0u);
+    EXPECT_FALSE(made->getImage().isEmpty());
+
+    // The context goes and a new one comes: the texture's old GL name is stale.
+    TearDown();
+    SetUp();
+    Image second = draw();
+    expectColours(second, {{52, 64, kRed}, {76, 64, kBlue}});
+    EXPECT_TRUE(picture->getImage().isEmpty());
+    kept = nullptr;
+    TextureCache::destroyInstance();
+    FileUtils::destroyInstance();
+}
