@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "engine/base/SaturatingInt.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
@@ -332,7 +333,7 @@ void GameData::setStringForKey(const std::string& key, const std::string& value)
 
 int GameData::loadIntDataByKey(const std::string& key, int defaultValue) const {
     const std::string stored = store()->getStringForKey(key, encodeNumberText(std::to_string(defaultValue)));
-    return std::atoi(zarnParseData(stored).c_str());
+    return tf::leadingInt(zarnParseData(stored));
 }
 
 void GameData::saveDataByKeyValue(const std::string& key, int value) {
@@ -359,7 +360,7 @@ std::vector<std::string> GameData::split(const std::string& text, const std::str
 
 // Interstitial pacing.
 void GameData::showInterstitialAd(const std::function<void()>& callback) {
-    m_GameFailTimes += 1;
+    m_GameFailTimes = tf::saturatingAdd(m_GameFailTimes, 1);
     if (m_isFirstGame) {
         if (callback) callback();
         return;

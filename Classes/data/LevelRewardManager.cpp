@@ -8,6 +8,7 @@
 #include "data/GameData.h"
 #include "data/JsonFields.h"
 #include "data/LevelInfoManager.h"
+#include "engine/base/SaturatingInt.h"
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/UserDefault.h"
@@ -58,8 +59,8 @@ void LevelRewardManager::load() {
     for (const std::string& piece : split(stored, ";")) {
         const std::vector<std::string> parts = split(piece, ",");
         if (piece.empty() || parts.size() < 2) continue;
-        if (LevelRewardModel* reward = getLevelReword(std::atoi(parts[0].c_str()))) {
-            reward->setIsOpened(std::atoi(parts[1].c_str()) == 1);
+        if (LevelRewardModel* reward = getLevelReword(tf::leadingInt(parts[0]))) {
+            reward->setIsOpened(tf::leadingInt(parts[1]) == 1);
         }
     }
 }

@@ -8,6 +8,7 @@
 
 #include "data/GameData.h"
 #include "data/JsonFields.h"
+#include "engine/base/SaturatingInt.h"
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/UserDefault.h"
@@ -74,8 +75,8 @@ void MedalsManager::init() {
             tf::UserDefault::getInstance()->getStringForKey(storeKey(medal->getID()), "");
         if (!stored.empty()) {
             const std::vector<std::string> parts = split(stored, ";");
-            medal->setIsEnable(std::atoi(parts[0].c_str()) == 1);
-            if (parts.size() > 1) medal->setIsRecieved(std::atoi(parts[1].c_str()) == 1);
+            medal->setIsEnable(tf::leadingInt(parts[0]) == 1);
+            if (parts.size() > 1) medal->setIsRecieved(tf::leadingInt(parts[1]) == 1);
         }
         m_medals[m_medalsCount++] = medal;
     }

@@ -6,6 +6,7 @@
 
 #include "data/GameData.h"
 #include "data/GameInitManager.h"
+#include "engine/base/SaturatingInt.h"
 #include "engine/base/Log.h"
 #include "engine/io/UserDefault.h"
 #include "engine/platform/Clock.h"
@@ -30,7 +31,7 @@ long long civilDay(int year, int month, int day) {
 long long civilDayOfYear(int year, int dayOfYear) { return civilDay(year, 1, 1) + dayOfYear; }
 
 int readInt(const std::vector<std::string>& parts, size_t i) {
-    return i < parts.size() ? std::atoi(parts[i].c_str()) : 0;
+    return i < parts.size() ? tf::leadingInt(parts[i]) : 0;
 }
 }  // namespace
 

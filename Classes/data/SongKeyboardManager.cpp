@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "data/GameData.h"
+#include "engine/base/SaturatingInt.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/actions/Animate.h"
 #include "engine/base/Log.h"
@@ -38,7 +39,7 @@ void SongKeyboardManager::init() {
         for (const std::string& piece : split(stored, ";")) {
             if (piece.empty()) continue;
             if (column >= 4) break;
-            m_keyCodes[column++] = std::atoi(piece.c_str());
+            m_keyCodes[column++] = tf::leadingInt(piece);
         }
         // Columns the stored text leaves out keep their letter keys.
         if (column < 4) TF_LOGW("\"key_code\" holds %d key codes; the other columns keep A, S, D, F", column);

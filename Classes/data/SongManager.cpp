@@ -129,7 +129,13 @@ void SongManager::readCatalogue() {
         setInt(0, &SongModel::setIndex);
         setInt(1, &SongModel::setID);
         if (!cell(2).empty()) song->setFileName(cell(2));
-        if (!cell(3).empty()) song->setUnlockType(static_cast<SONG_UNLOCK_TYPE>(leadingInt(cell(3))));
+        if (!cell(3).empty()) {
+            // Kept as it stands (the screens treat an unknown type as no purchase), but said at the read.
+            const int unlock = leadingInt(cell(3));
+            if (unlock < SONG_UNLOCK_FREE || unlock > SONG_UNLOCK_LEVEL_REWARD)
+                TF_LOGW("data/song_list.csv: row %u has unlock type %d, none of 0-5", row, unlock);
+            song->setUnlockType(static_cast<SONG_UNLOCK_TYPE>(unlock));
+        }
         setInt(4, &SongModel::setUnlockVal);
         setInt(5, &SongModel::setTilesNum);
         setInt(6, &SongModel::setFullScore);

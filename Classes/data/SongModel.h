@@ -1,6 +1,8 @@
 // One song of the catalogue and, once loaded, its chapters.
 #pragma once
 
+#include <cstdint>
+
 #include <string>
 #include <vector>
 
@@ -11,7 +13,7 @@ class MultiLanguageName;
 class SongChapterModel;
 
 // How a song is unlocked: free, gold, diamonds, rewarded video, level song, level reward song.
-enum SONG_UNLOCK_TYPE {
+enum SONG_UNLOCK_TYPE : int32_t {
     SONG_UNLOCK_FREE = 0,
     SONG_UNLOCK_GOLD = 1,
     SONG_UNLOCK_DIAMOND = 2,

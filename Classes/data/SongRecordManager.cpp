@@ -9,6 +9,7 @@
 #include "data/LevelRewardManager.h"
 #include "data/MedalsManager.h"
 #include "data/SongManager.h"
+#include "engine/base/SaturatingInt.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/NotificationCenter.h"
@@ -108,7 +109,7 @@ std::string SongRecordModel::toStoredLine() const {
 
 void SongRecordModel::readStoredLine(const std::string& line) {
     const std::vector<std::string> parts = split(line, ";");
-    auto number = [&](size_t i) { return std::atoi(parts[i].c_str()); };
+    auto number = [&](size_t i) { return tf::leadingInt(parts[i]); };
     const size_t n = parts.size();
     if (n > 0) m_isUnlcoked = number(0) == 1;
     if (n > 1) m_BestScore = number(1);
@@ -273,7 +274,7 @@ void SongRecordManager::onMedalNotice(float /*dt*/) {
 bool SongRecordManager::saveIsPlayStarted(int songId, bool /*unused*/) {
     SongRecordModel* record = getRecord(songId);
     if (!record) return false;
-    record->setPlayStartTimes(record->getPlayStartTimes() + 1);
+    record->setPlayStartTimes(tf::saturatingAdd(record->getPlayStartTimes(), 1));
     saveRecord(record);
     tf::NotificationCenter::getInstance()->postNotification("song_list");
     return true;
@@ -300,7 +301,7 @@ bool SongRecordManager::saveBestScore(int songId, int score, int tiles) {
     if (score < record->getBestScore() && tiles < record->getBestTiles()) return false;
     if (score > record->getBestScore()) record->setBestScore(score);
     if (tiles > record->getBestTiles()) record->setBestTiles(tiles);
-    record->setNewRecordTimes(record->getNewRecordTimes() + 1);
+    record->setNewRecordTimes(tf::saturatingAdd(record->getNewRecordTimes(), 1));
     saveRecord(record);
     return true;
 }

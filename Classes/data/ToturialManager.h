@@ -1,9 +1,11 @@
 // Which one-time guides the player has already seen.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/base/Ref.h"
 
-enum TOTURIAL_STEP_TYPE {
+enum TOTURIAL_STEP_TYPE : int32_t {
     TOTURIAL_STEP_0 = 0,
     TOTURIAL_STEP_1,
     TOTURIAL_STEP_2,

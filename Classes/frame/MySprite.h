@@ -3,6 +3,8 @@
 // mode and a click-on-press mode.
 #pragma once
 
+#include <cstdint>
+
 #include <functional>
 #include <string>
 
@@ -11,7 +13,7 @@
 #include "engine/nodes/Sprite.h"
 #include "frame/Property.h"
 
-enum EClickEffect {
+enum EClickEffect : int32_t {
     CLICK_EFFECT_NONE = 0,
     // Grey tint while pressed.
     CLICK_EFFECT_TINT = 1,

@@ -2,6 +2,8 @@
 // four sides, with animated filling.
 #pragma once
 
+#include <cstdint>
+
 #include <string>
 
 #include "engine/actions/Action.h"
@@ -9,7 +11,7 @@
 
 class qorUIProgressBar : public tf::Node {
   public:
-    enum eProgressDirection {
+    enum eProgressDirection : int32_t {
         PROGRESS_FROM_LEFT = 0,
         PROGRESS_FROM_RIGHT = 1,
         PROGRESS_FROM_TOP = 2,

@@ -7,6 +7,7 @@
 #include "data/SongModel.h"
 #include "data/SongRecordManager.h"
 #include "data/ToturialManager.h"
+#include "engine/base/SaturatingInt.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Log.h"
@@ -159,7 +160,7 @@ void GameScene::gameOver() {
     const int played = m_blocksLayer ? m_blocksLayer->getCurPlayedBlockCount() : m_tiles;
     data->setBestTiles(played);
     data->setBestRate(m_blocksLayer ? m_blocksLayer->getCurPlayedBestSpeed() : 0.0f);
-    data->setTotalTiles(data->getTotalTiles() + played);
+    data->setTotalTiles(tf::saturatingAdd(data->getTotalTiles(), played));
     if (getGameMode() == GAME_MODE_FIRST_SONG) data->setIsFirstSongGuided(true);
 
     SongRecordModel* record = records->getCurPlaySong();

@@ -4,10 +4,12 @@
 // the home scene is never blocked by it.
 #pragma once
 
+#include <cstdint>
+
 #include "frame/BaseDialog.h"
 #include "frame/Property.h"
 
-enum SIGN_IN_REWARD_TYPE {
+enum SIGN_IN_REWARD_TYPE : int32_t {
     SIGN_IN_REWARD_GOLD = 0,
     SIGN_IN_REWARD_DIAMOND = 1,
     SIGN_IN_REWARD_BOX = 2,

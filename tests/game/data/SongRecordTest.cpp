@@ -1,7 +1,10 @@
 // Song records: stored lines, special prices, best results, stars and crowns, the level path's groups,
 // availability, and the checks a save runs.
+#include <climits>
+
 #include "PlayerFixture.h"
 #include "engine/base/Log.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -37,6 +40,22 @@ TEST_F(SongRecords, StoredLinesLoadWithTheirRepairs) {
     EXPECT_EQ(records()->getRecord(78)->getUnlockVal(), 10) << "special price";
     EXPECT_EQ(records()->getRecord(99), nullptr);
     EXPECT_FALSE(records()->saveIsLike(99, true));
+}
+
+// Counters at the top of the int range stay there; numbers past it are read as the largest int.
+TEST_F(SongRecords, CountersStopAtTheLargestInt) {
+    store()->setStringForKey("song_record_5", "1;950;0;1;2147483647;0;2147483647;0");
+    store()->setStringForKey("song_record_6", "1;99999999999;0;1;-99999999999;0;7;0");
+    writeCatalogue(row(5, 0, 0, 100) + row(6, 0, 0, 100));
+    SongRecordModel* five = records()->getRecord(5);
+    ASSERT_NE(five, nullptr);
+    EXPECT_TRUE(records()->saveIsPlayStarted(5, false));
+    EXPECT_EQ(five->getPlayStartTimes(), INT_MAX);
+    EXPECT_TRUE(records()->saveBestScore(5, 960, 10));
+    EXPECT_EQ(five->getNewRecordTimes(), INT_MAX);
+    SongRecordModel* six = records()->getRecord(6);
+    EXPECT_EQ(six->getBestScore(), INT_MAX);
+    EXPECT_EQ(six->getPlayStartTimes(), 1) << "read as the smallest int, then repaired: it was played";
 }
 
 TEST_F(SongRecords, ABestResultRaisesEachValueOnlyWhenGreater) {
@@ -103,6 +122,17 @@ TEST_F(SongRecords, TheLevelPathGroupsAndNumbersItsSongs) {
     EXPECT_EQ(groups[0], r->getLevelSongGroupByLevel(1));
     EXPECT_EQ(groups[1], nullptr);
     EXPECT_EQ(r->getRecordsByLevel(1).size(), 2u);
+}
+
+TEST_F(SongRecords, UnknownUnlockTypesAreSaidAtTheReadAndKept) {
+    tf::testing_support::LogCapture log;
+    writeCatalogue(row(1, 0, 0, 50) + row(2, -5, 0, 50) + row(3, 9, 0, 50) + row(4, 5, 0, 50));
+    EXPECT_EQ(static_cast<int>(records()->getRecord(2)->getUnlockType()), -5);
+    EXPECT_EQ(static_cast<int>(records()->getRecord(3)->getUnlockType()), 9);
+    EXPECT_FALSE(records()->getRecord(3)->isAvailableForPlay());
+    EXPECT_TRUE(log.contains("row 2 has unlock type -5, none of 0-5"));
+    EXPECT_TRUE(log.contains("row 3 has unlock type 9"));
+    EXPECT_FALSE(log.contains("row 4 has unlock type"));
 }
 
 TEST_F(SongRecords, AvailabilityByUnlockType) {
