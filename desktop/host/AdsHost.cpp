@@ -96,7 +96,7 @@ void AdsHost::install(JniRegistry& registry) {
     auto on = [this, &registry](const char* method, const char* signature,
                                 std::function<JniValue(const std::vector<JniArg>&)> fn) {
         registry.add(kAdmob, method, signature, [this, method, fn](const std::vector<JniArg>& args) {
-            m_calls.push_back(makeHostCall(method, args));
+            m_calls.push(makeHostCall(method, args));
             return fn ? fn(args) : JniValue::none();
         });
     };

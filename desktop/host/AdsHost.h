@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "desktop/host/HostHistory.h"
 #include "desktop/host/HostCall.h"
 #include "desktop/host/HostOverlay.h"
 #include "desktop/host/HostSettings.h"
@@ -25,7 +26,7 @@ class AdsHost {
     // "interstitial" or "rewarded" while an ad is on screen, else empty.
     const std::string& getShowing() const { return m_showing; }
     bool isBannerVisible() const { return m_bannerVisible; }
-    std::vector<HostCall> calls() const { return m_calls; }
+    std::vector<HostCall> calls() const { return m_calls.items(); }
     void clearCalls() { m_calls.clear(); }
 
   private:
@@ -42,7 +43,7 @@ class AdsHost {
     const HostSettings& m_settings;
     HostTimeline& m_timeline;
     HostOverlay& m_overlay;
-    std::vector<HostCall> m_calls;
+    HostHistory<HostCall> m_calls;
 
     bool m_fullLoaded = false;
     int m_fullLoadTimer = 0;

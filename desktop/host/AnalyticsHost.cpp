@@ -79,7 +79,7 @@ void AnalyticsHost::record(const std::string& sdk, const std::string& method, co
             m_writeFailed = true;
         }
     }
-    m_events.push_back(std::move(event));
+    m_events.push(std::move(event));
 }
 
 void AnalyticsHost::recordLists(const std::string& sdk, const std::string& method, const std::string& name,
@@ -153,7 +153,7 @@ void AnalyticsHost::install(JniRegistry& registry) {
 
 std::vector<AnalyticsHost::Event> AnalyticsHost::events() const {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_events;
+    return m_events.items();
 }
 
 void AnalyticsHost::clear() {

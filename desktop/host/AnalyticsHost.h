@@ -1,5 +1,5 @@
 // The analytics stand-in for the three analytics classes: every event, with its parameter names and values,
-// appended as one JSON object a line to the log file and kept in memory for tests.
+// appended as one JSON object a line to the log file, the recent ones kept in memory for tests.
 #pragma once
 
 #include <mutex>
@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "desktop/host/HostHistory.h"
 #include "engine/jni/JniRegistry.h"
 
 namespace tf {
@@ -38,7 +39,7 @@ class AnalyticsHost {
 
     std::string m_logPath;
     mutable std::mutex m_mutex;
-    std::vector<Event> m_events;
+    HostHistory<Event> m_events;
     bool m_writeFailed = false;  // logged once, not for every event
 };
 

@@ -82,7 +82,7 @@ void FunctionHost::install(JniRegistry& registry) {
             HostCall call = makeHostCall(method, args);
             TF_LOGI("host: FunctionLibrary.%s%s%s", method, call.args.empty() ? "" : " ",
                     call.args.empty() ? "" : call.args[0].c_str());
-            m_calls.push_back(std::move(call));
+            m_calls.push(std::move(call));
             return fn ? fn(args) : JniValue::none();
         });
     };

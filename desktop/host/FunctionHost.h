@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "desktop/host/HostHistory.h"
 #include "desktop/host/HostCall.h"
 #include "desktop/host/HostOverlay.h"
 #include "desktop/host/HostSettings.h"
@@ -18,7 +19,7 @@ class FunctionHost {
     FunctionHost(const HostSettings& settings, HostOverlay& overlay, std::string dataDir);
     void install(JniRegistry& registry);
 
-    std::vector<HostCall> calls() const { return m_calls; }
+    std::vector<HostCall> calls() const { return m_calls.items(); }
     void clearCalls() { m_calls.clear(); }
     // The country the locale environment names ("zh_TW.UTF-8" gives "TW"), else "US".
     static std::string countryFromLocale();
@@ -31,7 +32,7 @@ class FunctionHost {
     const HostSettings& m_settings;
     HostOverlay& m_overlay;
     std::string m_dataDir;
-    std::vector<HostCall> m_calls;
+    HostHistory<HostCall> m_calls;
 };
 
 }  // namespace tf

@@ -28,7 +28,7 @@ void GameServiceHost::install(JniRegistry& registry) {
     auto on = [this, &registry](const char* method, const char* signature,
                                 std::function<JniValue(const std::vector<JniArg>&)> fn) {
         registry.add(kGameService, method, signature, [this, method, fn](const std::vector<JniArg>& args) {
-            m_calls.push_back(makeHostCall(method, args));
+            m_calls.push(makeHostCall(method, args));
             return fn ? fn(args) : JniValue::none();
         });
     };

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "desktop/host/HostHistory.h"
 #include "desktop/host/HostCall.h"
 #include "desktop/host/HostSettings.h"
 #include "desktop/host/HostTimeline.h"
@@ -26,7 +27,7 @@ class GameServiceHost {
     bool isConnected() const { return m_connected; }
     // Steps added by incrementAchievement, and 1 for each unlocked one.
     std::map<std::string, int> achievements() const { return m_achievements; }
-    std::vector<HostCall> calls() const { return m_calls; }
+    std::vector<HostCall> calls() const { return m_calls.items(); }
 
   private:
     void connect();
@@ -35,7 +36,7 @@ class GameServiceHost {
     HostTimeline& m_timeline;
     bool m_connected = false;
     std::map<std::string, int> m_achievements;
-    std::vector<HostCall> m_calls;
+    HostHistory<HostCall> m_calls;
 };
 
 }  // namespace tf

@@ -88,8 +88,8 @@ void NotePlayerHost::play(const std::string& path) {
     // A sample not yet decoded is decoded on the spot rather than dropped.
     unsigned int id = full.empty() ? 0 : AudioEngine::getInstance()->playEffect(full);
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_played.push_back(path);
-    m_voices.push_back(id);
+    m_played.push(path);
+    m_voices.push(id);
     if (id == 0) return;
     m_sounding.push_back(id);
     if (m_sounding.size() > kTrackedVoices) m_sounding.pop_front();
@@ -106,12 +106,12 @@ void NotePlayerHost::stopAll() {
 
 std::vector<std::string> NotePlayerHost::played() const {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_played;
+    return m_played.items();
 }
 
 std::vector<unsigned int> NotePlayerHost::voices() const {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_voices;
+    return m_voices.items();
 }
 
 void NotePlayerHost::clearPlayed() {

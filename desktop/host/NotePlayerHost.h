@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "desktop/host/HostHistory.h"
 #include "desktop/host/HostSettings.h"
 #include "engine/jni/JniRegistry.h"
 
@@ -31,7 +32,8 @@ class NotePlayerHost {
     void waitForPreload();
     bool isPreloaded() const { return m_preloaded.load(); }
     int getMissingSampleCount() const { return m_missing.load(); }
-    // The paths playSound and the mix calls were given, in order, and the voices they started (0: none).
+    // The paths playSound and the mix calls were given, in order, and the voices they started (0: none);
+    // the most recent HostHistory::kLimit of each.
     std::vector<std::string> played() const;
     std::vector<unsigned int> voices() const;
     void clearPlayed();
@@ -47,8 +49,8 @@ class NotePlayerHost {
     std::atomic<int> m_missing{0};
     std::map<std::string, std::string> m_fullPaths;  // asset path -> file, resolved once
     mutable std::mutex m_mutex;
-    std::vector<std::string> m_played;
-    std::vector<unsigned int> m_voices;
+    HostHistory<std::string> m_played;
+    HostHistory<unsigned int> m_voices;
     std::deque<unsigned int> m_sounding;  // recent voices, for stopAll
 };
 

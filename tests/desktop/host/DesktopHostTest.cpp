@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -13,6 +14,7 @@
 
 #include "FakeGameEntries.h"
 #include "desktop/host/DesktopHost.h"
+#include "desktop/host/HostHistory.h"
 #include "desktop/host/HostReports.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/NullAudioBackend.h"
@@ -564,6 +566,57 @@ TEST_F(NotePlayerTest, MixCallsPlayEachNamedFileAndMissingSamplesAreLoggedOnce) 
     EXPECT_EQ(host().notePlayer().played(), expected);
     EXPECT_EQ(m_audio->getCalls("playEffect").size(), 3u);
     EXPECT_EQ(warnings.size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// A long session: every stand-in keeps only its most recent calls, oldest dropped first.
+TEST_F(DesktopHostTest, EveryStandInKeepsABoundedHistory) {
+    const char* const thinking = "cn/quillbay/toolkit/ThinkingAnalyticsLibrary";
+    struct Case {
+        const char* name;
+        std::function<void(int)> call;
+        std::function<std::size_t()> size;
+        std::function<std::string()> last;
+    };
+    const Case cases[] = {
+        {"analytics",
+         [&](int i) {
+             JniHelper::callStaticVoidMethod(thinking, "trackEventByName", kS, {"e" + std::to_string(i)});
+         },
+         [&] { return host().analytics().events().size(); },
+         [&] { return host().analytics().events().back().name; }},
+        {"ads",
+         [&](int i) { JniHelper::callStaticVoidMethod(kAdmob, "setBannerVisible", "(Z)V", {i % 2 == 0}); },
+         [&] { return host().ads().calls().size(); }, [&] { return host().ads().calls().back().args.at(0); }},
+        {"functions", [&](int i) { JniHelper::callStaticVoidMethod(kFunction, "doShake", "(I)V", {i}); },
+         [&] { return host().functions().calls().size(); },
+         [&] { return host().functions().calls().back().args.at(0); }},
+        {"game services",
+         [&](int) { JniHelper::callStaticBooleanMethod(kGameService, "isConnected", "()Z"); },
+         [&] { return host().gameServices().calls().size(); },
+         [&] { return host().gameServices().calls().back().method; }},
+        {"notes", [&](int) { JniHelper::callStaticVoidMethod(kNotes, "playSound", kS, {"music/none.mp3"}); },
+         [&] { return host().notePlayer().played().size(); },
+         [&] { return host().notePlayer().played().back(); }},
+    };
+    const std::string lastOf[] = {"e10004", "true", "10004", "isConnected", "music/none.mp3"};
+    constexpr int kCalls = static_cast<int>(HostHistory<HostCall>::kLimit) + 5;
+    int checked = 0;
+    LogLevel level = getLogLevel();
+    setLogLevel(LogLevel::Error);  // ten thousand informational lines say nothing here
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host();
+        for (int i = 0; i < kCalls; ++i) c.call(i);
+        EXPECT_EQ(c.size(), HostHistory<HostCall>::kLimit);
+        EXPECT_EQ(c.last(), lastOf[checked]);
+        ++checked;
+    }
+    setLogLevel(level);
+    EXPECT_EQ(checked, 5);
 }
 
 }  // namespace
