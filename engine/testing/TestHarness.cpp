@@ -15,6 +15,7 @@
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
 #include "engine/platform/GLView.h"
 
 namespace tf {
@@ -58,7 +59,12 @@ void TestHarness::runScene(Scene* scene) {
 }
 
 void TestHarness::step(int frames) {
-    for (int i = 0; i < frames; ++i) Director::getInstance()->tick(kFrame);
+    for (int i = 0; i < frames; ++i) {
+        // Pictures asked for asynchronously arrive by the next frame here, whatever the worker's pace,
+        // so scene tests run the same every time.
+        TextureCache::getInstance()->waitForAsyncLoads();
+        Director::getInstance()->tick(kFrame);
+    }
 }
 
 void TestHarness::stepSeconds(float seconds) {

@@ -36,6 +36,8 @@ class TestHarness {
 
     // Runs scene (deferred like every scene change) and steps one frame so that it is on stage.
     void runScene(Scene* scene);
+    // Steps frames of exactly kFrame; pictures loading asynchronously are decoded before each frame, so
+    // they arrive in the frame after they were asked for.
     void step(int frames = 1);
     // Steps the fewest whole frames that cover seconds.
     void stepSeconds(float seconds);

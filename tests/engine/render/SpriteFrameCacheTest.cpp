@@ -1,5 +1,7 @@
 // The sprite-frame and animation caches: atlas dictionaries read into frames, bad frames skipped, removal.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <sys/stat.h>
 
 #include <cstdint>
@@ -239,16 +241,52 @@ TEST_F(AtlasFileTest, MissingPlistOrPictureAddsNothing) {
     EXPECT_NE(cache->getSpriteFrameByName("red.png"), nullptr);
 }
 
-TEST_F(AtlasFileTest, AsyncPictureLoadCallsBackOnTheNextFrameNeverInsideTheCall) {
+TEST_F(AtlasFileTest, AsyncPictureLoadCallsBackOnTheGameThreadNeverInsideTheCall) {
     std::vector<std::string> seen;
     TextureCache* cache = TextureCache::getInstance();
-    cache->addImageAsync("img/pack.png", [&](Texture2D* t) { seen.push_back(t ? "texture" : "null"); });
-    cache->addImageAsync("img/absent.png", [&](Texture2D* t) { seen.push_back(t ? "texture" : "null"); });
+    cache->addImageAsync("img/pack.png", [&](Texture2D* t) { seen.push_back(t ? "pack" : "null"); });
+    cache->addImageAsync("img/absent.png", [&](Texture2D* t) { seen.push_back(t ? "absent" : "null"); });
     EXPECT_TRUE(seen.empty());
+    cache->waitForAsyncLoads();
+    EXPECT_TRUE(seen.empty());  // decoded on the worker, but handed over only by the game thread
     // The director drains this queue at the start of every frame.
     GameThreadQueue::getInstance()->drain();
-    EXPECT_EQ(seen, (std::vector<std::string>{"texture", "null"}));
+    std::sort(seen.begin(), seen.end());
+    EXPECT_EQ(seen, (std::vector<std::string>{"null", "pack"}));
     EXPECT_NE(cache->getTextureForKey("img/pack.png"), nullptr);
+    EXPECT_EQ(cache->getPendingAsyncCount(), 0u);
+}
+
+TEST_F(AtlasFileTest, APictureOnItsWayIsDecodedOnceForEveryCaller) {
+    TextureCache* cache = TextureCache::getInstance();
+    std::vector<Texture2D*> given;
+    for (int i = 0; i < 3; ++i)
+        cache->addImageAsync("img/pack.png", [&](Texture2D* t) { given.push_back(t); });
+    EXPECT_EQ(cache->getPendingAsyncCount(), 1u);
+    // A synchronous request meanwhile waits for the worker's decode and takes it in.
+    Texture2D* now = cache->addImage("img/pack.png");
+    ASSERT_NE(now, nullptr);
+    EXPECT_EQ(cache->getTextureCount(), 1u);
+    cache->waitForAsyncLoads();
+    GameThreadQueue::getInstance()->drain();
+    ASSERT_EQ(given.size(), 3u);
+    for (Texture2D* t : given) EXPECT_EQ(t, now);
+    // Cached now: a later request is handed the same texture at the next drain.
+    cache->addImageAsync("img/pack.png", [&](Texture2D* t) { given.push_back(t); });
+    EXPECT_EQ(cache->getPendingAsyncCount(), 0u);
+    GameThreadQueue::getInstance()->drain();
+    ASSERT_EQ(given.size(), 4u);
+    EXPECT_EQ(given.back(), now);
+}
+
+TEST_F(AtlasFileTest, ACacheDroppedWhileLoadingHandsNothingToTheNextOne) {
+    int calls = 0;
+    TextureCache::getInstance()->addImageAsync("img/pack.png", [&](Texture2D*) { ++calls; });
+    TextureCache::destroyInstance();  // joins the worker; the queued hand-over finds a new cache
+    TextureCache* fresh = TextureCache::getInstance();
+    GameThreadQueue::getInstance()->drain();
+    EXPECT_LE(calls, 1);
+    EXPECT_EQ(fresh->getPendingAsyncCount(), 0u);
 }
 
 namespace {
