@@ -220,6 +220,65 @@ def level_reward_frames():
             gift(False), gift(True)]
 
 
+# ---- the older two-way switch (default / liked halves), and the tab control's light sweep -------------------------
+def two_way_frames():
+    pics = []
+    for base, left_name in (("challenge", "rank_default"), ("song", "rank_difficult")):
+        def bg(c):
+            c.rect(0, 4, 400, 76, 38, fill="#000000", opacity=0.3)
+            c.rect(0, 0, 400, 76, 38, fill="#0b1026", opacity=0.7)
+            c.rect(1.5, 1.5, 397, 73, 36.5, fill="none", stroke=P.FROST, stroke_width=2, opacity=0.5)
+
+        def half(side):
+            def draw(c):
+                g = c.linear([(0, lighten(P.VIOLET, 0.25)), (1, P.VIOLET)])
+                if side == "left":
+                    c.path("M36,4 H194 V66 H36 Q4,66 4,35 Q4,4 36,4 Z", fill=g)
+                    c.path(star_path(99, 35, 18, 8), fill="#ffffff")
+                else:
+                    c.path("M4,4 H162 Q194,4 194,35 Q194,66 162,66 H4 Z", fill=g)
+                    c.path(C.heart_path(99, 37, 34), fill="#ffffff")
+            return draw
+        pics += [Picture(base + "/rank_bg.png", 400, 76, bg),
+                 Picture(base + "/" + left_name + ".png", 198, 70, half("left")),
+                 Picture(base + "/rank_like.png", 198, 70, half("right"))]
+    return pics
+
+
+def start_slash():
+    def draw(c):
+        c.path("M30,0 H60 L30,120 H0 Z", fill=c.linear([(0, "#ffffff", 0), (0.5, "#ffffff", 0.85), (1, "#ffffff", 0)],
+                                                     x2=1, y2=0))
+    return Picture("img/battle/start_slash.png", 60, 120, draw)
+
+
+# ---- song-list tutorial: spotlight shapes, their glows, the arrow and the text panel --------------------------------
+GUIDE_SHAPES = (("feature", 232, 88, 40), ("buy_song", 200, 72, 36), ("level", 232, 88, 40))
+
+
+def guide_frames():
+    pics = []
+    for name, w, h, r in GUIDE_SHAPES:
+        def stencil(c, w=w, h=h, r=r):
+            c.rect(8, 8, w - 16, h - 16, r, fill="#ffffff")
+
+        def glow(c, w=w, h=h, r=r):
+            c.rect(2, 2, w - 4, h - 4, r + 6, fill="none", stroke=P.FROST, stroke_width=10, opacity=0.25)
+            c.rect(6, 6, w - 12, h - 12, r + 2, fill="none", stroke="#ffffff", stroke_width=4, opacity=0.9)
+        pics += [Picture("game_guide/stencil_%s.png" % name, w, h, stencil),
+                 Picture("game_guide/highlight_%s.png" % name, w, h, glow)]
+
+    def arrow(c):
+        c.path("M30,4 L54,40 H40 V76 H20 V40 H6 Z", fill=c.linear([(0, "#ffffff"), (1, P.FROST)]),
+               stroke=P.FROST_DEEP, stroke_width=3, stroke_linejoin="round")
+
+    def info(c):
+        c.rect(0, 6, 460, 124, 28, fill="#000000", opacity=0.25)
+        c.rect(0, 0, 460, 124, 28, fill=c.linear([(0, "#ffffff"), (1, "#e4f3ff")]))
+        c.rect(2, 2, 456, 120, 26, fill="none", stroke=P.FROST, stroke_width=4)
+    return pics + [Picture("game_guide/arrow.png", 60, 80, arrow), Picture("game_guide/info_bg.png", 460, 130, info)]
+
+
 def home_frames():
     return [level_header("song/lv_bg.png", True), level_header("song/lv_bg_disable.png", False)]
 
@@ -229,9 +288,9 @@ def home2_frames():
 
 
 def home3_frames():
-    return rank_frames() + level_reward_frames()
+    return rank_frames() + level_reward_frames() + two_way_frames() + guide_frames()
 
 
 def files():
-    return [first_song_bg(), first_song_disc(), home_background(), tab_bar_bg(), rank_top_bg(),
+    return [first_song_bg(), first_song_disc(), home_background(), tab_bar_bg(), rank_top_bg(), start_slash(),
             C.charmap("img/number/home_top_diamond_gold.png", "+-0123456789", 19, 30, stroke=P.NIGHT)]
