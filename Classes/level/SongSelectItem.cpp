@@ -114,6 +114,7 @@ void SongSelectItem::initView() {
     m_cover->setPosition(0, H / 2);
     addChild(m_cover);
     m_hardText = makeLabel(this, "", 25, tf::Vec2(1, 0), tf::Vec2());
+    m_hardText->setLocalZOrder(2);
 
     m_index = tf::LabelAtlas::create("0", "img/number/level_index.png", 18, 28, '0');
     if (m_index) {
@@ -207,7 +208,8 @@ void SongSelectItem::refreshCover() {
     m_hardPicture->setAnchorPoint(tf::Vec2(1, 0));
     addChild(m_hardPicture, 1);
     m_hardPicture->setPosition(m_cover->getContentSize().width * m_cover->getScaleX(), 0);
-    m_hardText->setString(getLocalString("song_hard_type_" + std::to_string(m_record->getHardType())));
+    const std::string hardKey = "song_hard_type_" + std::to_string(m_record->getHardType());
+    m_hardText->setString(getLocalString(hardKey));
     m_hardText->setPosition(m_hardPicture->getPosition() + tf::Vec2(-8, 6));
 }
 
