@@ -215,11 +215,11 @@ void LevelLayer::initLevelItems() {
     m_table->reloadData();
 
     tf::TableView* view = m_table->getTableView();
-    const std::optional<float> offset = songListScrollOffset(
+    const float offset = songListScrollOffset(
         tab >= 0 && tab <= 2 ? GameData::getInstance()->m_songListOffsets[tab] : GameData::kNoScrollOffset,
         m_tableHeight, view->getContentSize().height, tab, LevelInfoManager::getInstance()->getLevelNum(),
         spans);
-    if (offset) view->setContentOffset(tf::Vec2(0, *offset), false);
+    view->setContentOffset(tf::Vec2(0, offset), false);
 }
 
 tf::Size LevelLayer::onNonFixTableViewCellSizeRetrieved(tf::TableView*, ssize_t index) {

@@ -56,13 +56,14 @@ std::string songStartScene(SONG_UNLOCK_TYPE catalogueType) {
     return catalogueType == SONG_UNLOCK_LEVEL ? "level" : "song";
 }
 
-std::optional<float> songListScrollOffset(float remembered, float viewHeight, float contentHeight, int tab,
-                                          int playerLevel, const std::vector<SongListGroupSpan>& groups) {
+float songListScrollOffset(float remembered, float viewHeight, float contentHeight, int tab, int playerLevel,
+                           const std::vector<SongListGroupSpan>& groups) {
     if (remembered < GameData::kNoScrollOffset) {
         // A remembered offset never lets the list start below its top.
         return viewHeight - remembered > contentHeight ? viewHeight - contentHeight : remembered;
     }
-    if (tab != 0) return std::nullopt;
+    // The liked and the songs lists open at their top.
+    if (tab != 0) return viewHeight - contentHeight;
     // The groups above the player's level scroll out of sight, but never the last one.
     float above = 0.0f;
     for (size_t i = 0; i + 1 < groups.size() && groups[i].level < playerLevel; ++i) above += groups[i].height;

@@ -2,7 +2,6 @@
 // song does, and where a rebuilt list scrolls to.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,10 +61,10 @@ struct SongListGroupSpan {
     float height = 0.0f;
 };
 
-// Where the list of a tab scrolls after it is rebuilt; no value keeps the reload's position (the top).
+// Where the list of a tab scrolls after it is rebuilt (a vertical content offset of the table).
 // remembered: the tab's remembered vertical offset (at or above 99999 when none); viewHeight, contentHeight:
 // the table's view and content heights after the reload; groups: the level groups shown on tab 0, in
 // level order, empty levels left out. The level tab with nothing remembered brings the first group at or
 // above the player's level to the top (the last group when the player is past them all).
-std::optional<float> songListScrollOffset(float remembered, float viewHeight, float contentHeight, int tab,
-                                          int playerLevel, const std::vector<SongListGroupSpan>& groups);
+float songListScrollOffset(float remembered, float viewHeight, float contentHeight, int tab, int playerLevel,
+                           const std::vector<SongListGroupSpan>& groups);

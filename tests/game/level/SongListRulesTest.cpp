@@ -107,8 +107,7 @@ struct ScrollCase {
     int tab;
     int level;
     std::vector<SongListGroupSpan> groups;
-    bool keeps;    // the reload's position stands
-    float offset;  // else this
+    float offset;
 };
 
 TEST(SongListScroll, RememberedClampedLevelTabToTheCurrentLevel) {
@@ -118,29 +117,25 @@ TEST(SongListScroll, RememberedClampedLevelTabToTheCurrentLevel) {
     // Levels 1, 2 and 4 only: nothing of level 4 may be lost.
     const std::vector<SongListGroupSpan> gap = {{1, 595}, {2, 679}, {4, 775}};
     const ScrollCase cases[] = {
-        {"remembered inside the list", -1500, 2, 1, {}, false, -1500},
-        {"remembered at the top", -2000, 1, 1, {}, false, -2000},
-        {"remembered beyond the top of a shorter list", -2500, 0, 3, plain, false, -2000},
-        {"remembered near the bottom", -10, 0, 1, plain, false, -10},
-        {"nothing remembered, songs tab", none, 2, 5, plain, true, 0},
-        {"nothing remembered, liked tab", none, 1, 5, plain, true, 0},
-        {"level 1 starts at the top", none, 0, 1, plain, false, -2000},
-        {"level 2 scrolls past level 1", none, 0, 2, plain, false, 595 - 2000},
-        {"level 3 scrolls past levels 1 and 2", none, 0, 3, plain, false, 595 + 679 - 2000},
-        {"past every level: the last group stays", none, 0, 9, plain, false, 595 + 679 + 595 - 2000},
-        {"gap: level 4 shows its own group", none, 0, 4, gap, false, 595 + 679 - 2000},
-        {"gap: at level 3 the next group (4) is at the top", none, 0, 3, gap, false, 595 + 679 - 2000},
-        {"gap: level 2", none, 0, 2, gap, false, 595 - 2000},
-        {"gap: past every level", none, 0, 7, gap, false, 595 + 679 - 2000},
-        {"no groups at all", none, 0, 5, {}, false, -2000},
+        {"remembered inside the list", -1500, 2, 1, {}, -1500},
+        {"remembered at the top", -2000, 1, 1, {}, -2000},
+        {"remembered beyond the top of a shorter list", -2500, 0, 3, plain, -2000},
+        {"remembered near the bottom", -10, 0, 1, plain, -10},
+        {"nothing remembered, songs tab: the top", none, 2, 5, plain, -2000},
+        {"nothing remembered, liked tab: the top", none, 1, 5, plain, -2000},
+        {"level 1 starts at the top", none, 0, 1, plain, -2000},
+        {"level 2 scrolls past level 1", none, 0, 2, plain, 595 - 2000},
+        {"level 3 scrolls past levels 1 and 2", none, 0, 3, plain, 595 + 679 - 2000},
+        {"past every level: the last group stays", none, 0, 9, plain, 595 + 679 + 595 - 2000},
+        {"gap: level 4 shows its own group", none, 0, 4, gap, 595 + 679 - 2000},
+        {"gap: at level 3 the next group (4) is at the top", none, 0, 3, gap, 595 + 679 - 2000},
+        {"gap: level 2", none, 0, 2, gap, 595 - 2000},
+        {"gap: past every level", none, 0, 7, gap, 595 + 679 - 2000},
+        {"no groups at all", none, 0, 5, {}, -2000},
     };
     for (const ScrollCase& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::optional<float> got = songListScrollOffset(c.remembered, V, K, c.tab, c.level, c.groups);
-        ASSERT_EQ(!got.has_value(), c.keeps);
-        if (got) {
-            EXPECT_FLOAT_EQ(*got, c.offset);
-        }
+        EXPECT_FLOAT_EQ(songListScrollOffset(c.remembered, V, K, c.tab, c.level, c.groups), c.offset);
     }
 }
 
