@@ -29,6 +29,7 @@
 #include "level/SongListRules.h"
 #include "level/SongSelectItem.h"
 #include "level/TabRankChartControl.h"
+#include "level/UnlockSongDialog.h"
 #include "myad/AHAEventsManager.h"
 #include "myad/DeviceManager.h"
 #include "myad/FunctionLibrary.h"
@@ -423,9 +424,17 @@ void LevelLayer::onVideoViewed(tf::Ref*) {
 
 void LevelLayer::showUnlockDialog(SongRecordModel* record) {
     if (!record) return;
-    // Gap: the preview-and-unlock dialog ("unlock") comes with the dialogs work; until it lands the listen
-    // button only logs.
-    TF_LOGI("song list: the unlock dialog for song %d is not built yet", record->getID());
+    tf::Scene* scene = tf::Director::getInstance()->getRunningScene();
+    UnlockSongDialog* dialog = scene ? UnlockSongDialog::create(record) : nullptr;
+    if (!dialog) return;
+    dialog->setName(UnlockSongDialog::kName);
+    tf::RefPtr<LevelLayer> self(this);
+    dialog->setConfirmCallback([self](tf::Ref* sender) {
+        auto* shown = dynamic_cast<UnlockSongDialog*>(sender);
+        SongRecordModel* song = shown ? shown->getRecord() : nullptr;
+        if (song) self->unlockSong(song, song->getUnlockType() == SONG_UNLOCK_VIDEO ? 1 : 0);
+    });
+    scene->addChild(dialog, UnlockSongDialog::kZOrder);
 }
 
 // ---- tabs, gifts and tutorial ----------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include "frame/MySprite.h"
 #include "home/PurchaseDialog.h"
 #include "level/LevelRewardItem.h"
+#include "level/UnlockSongDialog.h"
 
 namespace {
 
@@ -297,6 +298,25 @@ TEST_F(SongListPage, AGiftIsGreyUntilItsLevelAndStarsAreReached) {
             << c.level << " " << c.stars;
     gift.setNeedStarNum(0);
     EXPECT_TRUE(LevelRewardItem::isOpenable(&gift, 3, 0));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SongListPage, TheListenButtonOpensThePreviewWhoseButtonPlaysTheSong) {
+    ASSERT_NE(showPage(), nullptr);
+    SongSelectItem* cell = cellOf(20);  // a gold song priced 0: playable
+    ASSERT_NE(cell, nullptr);
+    ASSERT_TRUE(cell->getListenButton()->isVisible());
+    m_harness->tapNode(cell->getListenButton());
+    frames(2);
+    auto* dialog = dynamic_cast<UnlockSongDialog*>(m_harness->runningScene()->getChildByName("unlock"));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->getRecord(), SongRecordManager::getInstance()->getRecord(20));
+    seconds(0.5f);
+    ASSERT_TRUE(m_harness->tapNode(dialog->getConfirmButton()));
+    EXPECT_TRUE(songStarted(20));
 }
 
 }  // namespace
