@@ -22,14 +22,9 @@
 #include "engine/platform/GameLoop.h"
 #include "engine/platform/Random.h"
 #include "engine/render/NullRenderer.h"
-#include "frame/SceneRoutes.h"
+#include "frame/SplashScene.h"
 #include "frame/TunefrostApplication.h"
 #include "home/HomeScenes.h"
-#include "data/SongRecordManager.h"
-#include "data/SongRecordModel.h"
-#include "data/SoundNotePlayer.h"
-#include "frame/MultiLanguageManager.h"
-#include "engine/render/SpriteFrameCache.h"
 
 namespace {
 
@@ -44,7 +39,7 @@ const char* kUsage =
     "  --lang CODE        device language, e.g. en, zh_CN, ja\n"
     "  --seed N           seed of the random source\n"
     "  --host FILE        settings of the host stand-ins\n"
-    "  --play ID          start on the song with that id instead of the home scene\n"
+    "  --play ID          after loading, play the song with that id instead of going home\n"
     "  --demo             show the engine's demo scene instead of the game\n"
     "  --help             this text\n";
 
@@ -73,29 +68,6 @@ bool parseSize(const char* text, int& w, int& h) {
     w = a;
     h = b;
     return true;
-}
-
-// The picture atlases of the game's scenes. The loading scene will load them; until it exists a song
-// started from the command line needs them here.
-const char* const kGameAtlases[] = {"img/block.plist",      "img/block1.plist",         "img/fadeblock.plist",
-                                    "img/first_song.plist", "img/game.plist",           "img/game_2.plist",
-                                    "img/gameover.plist",   "img/home.plist",           "img/home_2.plist",
-                                    "img/home_3.plist",     "shopstore/shopstore.plist"};
-
-// The languages, the atlases and the note samples the screens need.
-void loadForLaunch() {
-    // The stored or the device's language, with its string table and picture atlas.
-    MultiLanguageManager::getInstance()->init("data/language_support.json");
-    for (const char* atlas : kGameAtlases)
-        tf::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(atlas);
-    SoundNotePlayer::getInstance()->startPreloadingNotes();
-}
-
-// --play: the song through the game's own entry.
-bool startSongAtLaunch(int songId) {
-    SongRecordManager* records = SongRecordManager::getInstance();
-    records->startGamePlay(songId, false);
-    return records->getIsGamePlaying();
 }
 
 // False (with a message) on a bad command line; `exitNow` for --help.
@@ -213,6 +185,8 @@ int main(int argc, char** argv) {
     TunefrostApplication* app = createTunefrostApplication();
     installHomeScenes();
     if (options.demo) TunefrostApplication::setFirstSceneFactory([] { return tf::DemoScene::create(); });
+    // --play: the loading scene starts that song in place of the home scene.
+    SplashScene::setLaunchSong(options.playSong);
     app->initGLContextAttrs();
 
     tf::Director* director = tf::Director::getInstance();
@@ -250,17 +224,6 @@ int main(int argc, char** argv) {
         host.stop();
         tf::Application::setInstance(nullptr);
         return 1;
-    }
-
-    // The home scene, or the song asked for with --play.
-    if (!options.demo) {
-        loadForLaunch();
-        const int song = options.playSong;
-        if (song > 0) {
-            if (!startSongAtLaunch(song)) TF_LOGE("Tunefrost: song %d could not be started", song);
-        } else if (!SceneRoutes::replaceWithHome()) {
-            TF_LOGE("Tunefrost: the home scene could not be built");
-        }
     }
 
     // The game runs in fixed steps of the animation interval whatever the drawing rate: headless runs

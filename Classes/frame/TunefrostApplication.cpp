@@ -7,12 +7,11 @@
 #include "engine/core/NotificationCenter.h"
 #include "engine/io/FileUtils.h"
 #include "engine/platform/GLView.h"
-#include "data/GameData.h"
-#include "data/ThemeManager.h"
 #include "frame/CStrinCfg.h"
 #include "frame/DataDecode.h"
 #include "frame/GameConfig.h"
 #include "frame/MultiLanguageManager.h"
+#include "frame/SplashScene.h"
 
 namespace {
 
@@ -55,9 +54,6 @@ bool TunefrostApplication::applicationDidFinishLaunching() {
     // The player data keeps a copy of the current language from its first use on, so the language is
     // loaded before anything builds the player data.
     MultiLanguageManager::getInstance()->init("data/language_support.json");
-    // The press particles' pictures are scrambled, so they load once the decode hook is in place.
-    GameData::getInstance()->loadTilePressParticle();
-    ThemeManager::getInstance()->loadParticles();
 
     tf::Director* director = tf::Director::getInstance();
     if (!director->getOpenGLView()) {
@@ -69,14 +65,7 @@ bool TunefrostApplication::applicationDidFinishLaunching() {
     GameConfig::getInstance();
     GameConfig::adpativeScreen();
 
-    tf::Scene* scene = nullptr;
-    if (firstSceneFactory()) {
-        TF_LOGI("Tunefrost: the loading scene is not part of the game yet; running the engine demo scene");
-        scene = firstSceneFactory()();
-    } else {
-        TF_LOGI("Tunefrost: the loading scene is not part of the game yet; running an empty scene");
-        scene = tf::Scene::create();
-    }
+    tf::Scene* scene = firstSceneFactory() ? firstSceneFactory()() : SplashScene::create();
     if (scene) director->runWithScene(scene);
     return true;
 }

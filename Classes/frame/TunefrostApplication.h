@@ -22,7 +22,8 @@ class TunefrostApplication : public tf::Application {
     // Starts the frame loop, posts "RankDialog".
     void applicationWillEnterForeground() override;
 
-    // Makes the first scene in place of the loading scene while that one is not part of the game.
+    // Makes the first scene in place of the loading scene (the desktop's engine demo); an empty factory
+    // brings the loading scene back.
     static void setFirstSceneFactory(SceneFactory factory);
 };
 

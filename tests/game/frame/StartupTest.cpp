@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "data/GameData.h"
+#include "data/SongManager.h"
+#include "data/SongRecordManager.h"
 #include "data/ThemeManager.h"
 #include "engine/core/Director.h"
 #include "engine/io/FileUtils.h"
@@ -17,6 +19,7 @@
 #include "frame/DataDecode.h"
 #include "frame/GameConfig.h"
 #include "frame/MultiLanguageManager.h"
+#include "frame/SplashScene.h"
 #include "frame/TunefrostApplication.h"
 #include "support/TempAssets.h"
 
@@ -112,6 +115,8 @@ class StartHook : public ::testing::Test {
         tf::UserDefault::destroyInstance();
     }
     void TearDown() override {
+        SongRecordManager::destroyInstance();
+        SongManager::destroyInstance();
         ThemeManager::destroyInstance();
         GameData::destroyInstance();
         tf::TextureCache::destroyInstance();
@@ -155,7 +160,7 @@ TEST_F(StartHook, InstallsTheHookAdaptsTheScreenAndRunsTheFirstScene) {
     EXPECT_EQ(files->getDataFromFile("data/a.json"), scrambled);
 }
 
-TEST_F(StartHook, LoadsThePressParticlesOnceThePicturesCanBeDecoded) {
+TEST_F(StartHook, TheLoadingSceneLoadsThePressParticlesThroughTheDecodeHook) {
     tftest::TempAssets assets;
     const std::string plist =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
@@ -172,8 +177,13 @@ TEST_F(StartHook, LoadsThePressParticlesOnceThePicturesCanBeDecoded) {
     tf::TestHarness harness;
     TunefrostApplication* app = createTunefrostApplication();
     ASSERT_TRUE(app->applicationDidFinishLaunching());
-
+    harness.step();
+    EXPECT_NE(dynamic_cast<SplashScene*>(harness.runningScene()), nullptr);
     GameData* data = GameData::getInstance();
+    EXPECT_EQ(data->getParticleTilePressFrame(), nullptr) << "nothing loads in the start hook itself";
+    // The set-up is the loading scene's 22nd step (0.704 s).
+    harness.stepSeconds(0.8f);
+
     ASSERT_NE(data->getParticleTilePressFrame(), nullptr);
     EXPECT_EQ(data->getParticleTilePressFrame()->getRect().size, tf::Size(6, 4));
     EXPECT_EQ(data->getParticleTilePressVM()["maxParticles"].asInt(), 9);

@@ -6,6 +6,7 @@
 
 #include "data/MedalsManager.h"
 #include "data/SignInManager.h"
+#include "frame/GameConfig.h"
 #include "game/game/ScenePlayFixture.h"
 #include "home/HomeScene.h"
 #include "home/HomeScenes.h"
@@ -18,11 +19,14 @@ class HomeTest : public ScenePlay {
   protected:
     void SetUp() override {
         ScenePlay::SetUp();
+        // The screen adaptation is worked out again from this stage's view.
+        GameConfig::destroyInstance();
         SignInManager::destroyInstance();
         MedalsManager::destroyInstance();
     }
     void TearDown() override {
         ScenePlay::TearDown();
+        GameConfig::destroyInstance();
         SignInManager::destroyInstance();
         MedalsManager::destroyInstance();
     }
