@@ -1,26 +1,24 @@
 // SongManager: the catalogue, loading song files, and the tile sequencer.
 #include "data/SongManager.h"
 
-#include <rapidjson/document.h>
-
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 
 #include "data/GCCsvHelper.h"
 #include "data/GameInitManager.h"
 #include "data/NoteNames.h"
 #include "data/SongChapterModel.h"
+#include "data/SongFileReader.h"
 #include "data/SongModel.h"
 #include "data/SongNoteModel.h"
 #include "data/SongPeriodModel.h"
 #include "data/SoundWaitingForPlay.h"
-#include "engine/base/JsonText.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
 #include "frame/MultiLanguageName.h"
-#include "frame/StringSplit.h"
 #include "frame/ZarnCodec.h"
 
 namespace {
@@ -60,12 +58,6 @@ bool rowIsBlank(const GCCsvHelper& csv, unsigned int row) {
         if (!csv.getData(row, static_cast<unsigned int>(c)).empty()) return false;
     }
     return true;
-}
-
-void splitTrack(const std::string& text, std::vector<std::string>& tokens) {
-    for (std::string& piece : split(text, ",")) {
-        if (!piece.empty()) tokens.push_back(std::move(piece));
-    }
 }
 }  // namespace
 
@@ -223,11 +215,6 @@ void SongManager::loadSong(int id) {
 
 bool SongManager::readSongFile(SongModel* song) {
     const std::string path = "song/" + song->getFileName();
-    const float tempo = song->getBPM();
-    if (tempo <= 0.0f) {
-        TF_LOGW("%s: the catalogue tempo is %g; the song is not loaded", path.c_str(), tempo);
-        return false;
-    }
     auto* files = tf::FileUtils::getInstance();
     if (!files->isFileExist(path)) {
         TF_LOGW("%s: no such song file", path.c_str());
@@ -235,74 +222,14 @@ bool SongManager::readSongFile(SongModel* song) {
     }
     std::string text = files->getStringFromFile(path);
     if (GameInitManager::getInstance()->getIsSongDataEncrypted()) text = zarnParseData(text);
-    rapidjson::Document doc;
-    if (!tf::parseJson(doc, text.c_str(), text.size(), path.c_str()) || !doc.IsObject()) {
-        TF_LOGW("%s: not a JSON object; the song is not loaded", path.c_str());
-        return false;
-    }
+    SongFileContent content = readSongFileText(text, song->getBPM(), path);
+    if (!content.ok) return false;
     m_isSongFinished = false;
     resetListenTiming();
-    auto chaptersIt = doc.FindMember("chapters");
-    if (chaptersIt != doc.MemberEnd() && chaptersIt->value.IsArray()) {
-        for (const auto& chapterJson : chaptersIt->value.GetArray()) {
-            if (!chapterJson.IsObject()) {
-                TF_LOGW("%s: a chapter that is not an object is skipped", path.c_str());
-                continue;
-            }
-            auto* chapter = new SongChapterModel();
-            chapter->setSong(song);
-            song->addChapter(chapter);
-            auto bpm = chapterJson.FindMember("bpm");
-            if (bpm != chapterJson.MemberEnd() && bpm->value.IsInt()) chapter->setBPM(bpm->value.GetInt());
-            auto base = chapterJson.FindMember("baseBeats");
-            if (base != chapterJson.MemberEnd() && base->value.IsNumber()) {
-                chapter->setBaseBeats(static_cast<float>(base->value.GetDouble()));
-            }
-            const float baseBeats = chapter->getBaseBeats();
-            if (baseBeats <= 0.0f) {
-                TF_LOGW("%s: chapter %d has baseBeats %g; the song is not loaded", path.c_str(),
-                        song->getChapterLength() - 1, baseBeats);
-                song->clearChapters();
-                return false;
-            }
-            auto periods = chapterJson.FindMember("periods");
-            if (periods == chapterJson.MemberEnd() || !periods->value.IsArray()) continue;
-            for (const auto& periodJson : periods->value.GetArray()) {
-                if (!periodJson.IsObject()) {
-                    TF_LOGW("%s: a period that is not an object is skipped", path.c_str());
-                    continue;
-                }
-                auto* period = new SongPeriodModel();
-                period->setChapterModel(chapter);
-                chapter->addPeriod(period);
-                auto readTrack = [&](const char* key, bool isMain) {
-                    auto track = periodJson.FindMember(key);
-                    if (track == periodJson.MemberEnd()) return;
-                    if (!track->value.IsString()) {
-                        TF_LOGW("%s: \"%s\" of a period is not a string", path.c_str(), key);
-                        return;
-                    }
-                    std::vector<std::string> tokens;
-                    splitTrack(std::string(track->value.GetString(), track->value.GetStringLength()), tokens);
-                    for (const std::string& token : tokens) {
-                        SongNoteModel* note = SongNoteModel::create(token);
-                        note->setPeriodModel(period);
-                        const float beats = static_cast<float>(note->getNoteBeats());
-                        float playTime = beats * 60.0f / (tempo * baseBeats);
-                        note->setPlayTime(playTime < 0.0f ? 0.0f : playTime);
-                        note->setTileLength(2.0f * beats / baseBeats);
-                        if (isMain) {
-                            note->setTileIndex(period->getMainLength());
-                            period->addMainNote(note);
-                        } else {
-                            period->addSecondNote(note);
-                        }
-                    }
-                };
-                readTrack("main", true);
-                readTrack("second", false);
-            }
-        }
+    for (tf::RefPtr<SongChapterModel>& chapter : content.chapters) {
+        chapter->setSong(song);
+        chapter->retain();  // the song's reference
+        song->addChapter(chapter.get());
     }
     song->setIsSongLoaded(true);
     return true;
@@ -350,7 +277,8 @@ SongNoteModel* SongManager::sequence(std::vector<SongNoteModel*>& accompaniment,
     SongNoteModel* main = period->getMainNote(period->getCurMainIndex());
     if (!main) return nullptr;
 
-    int span = main->getNoteBeats();
+    // Sums of beats are 64-bit: each note is at most 2^30 beats, so no sum of a song's notes can overflow.
+    int64_t span = main->getNoteBeats();
     if (mergeNote && main->getTileLength() < 1.0f &&
         period->getCurMainIndex() < period->getMainLength() - 1) {
         SongNoteModel* following = period->getMainNote(period->getCurMainIndex() + 1);
@@ -361,12 +289,12 @@ SongNoteModel* SongManager::sequence(std::vector<SongNoteModel*>& accompaniment,
         }
     }
 
-    const int mainBeats = period->getMainBeatsIndex();
-    int secondBeats = period->getSecondBeatsIndex();
+    const int64_t mainBeats = period->getMainBeatsIndex();
+    int64_t secondBeats = period->getSecondBeatsIndex();
     // A main note of no length has no span to scale a rest by.
     if (secondBeats > mainBeats && span > 0) {
-        int restBeats = std::min(span, secondBeats - mainBeats);
-        SongNoteModel* rest = SongNoteModel::createEmpty(restBeats);
+        const int64_t restBeats = std::min<int64_t>({span, secondBeats - mainBeats, INT_MAX});
+        SongNoteModel* rest = SongNoteModel::createEmpty(static_cast<int>(restBeats));
         const float share = static_cast<float>(restBeats) / static_cast<float>(span);
         rest->setPlayTime(main->getPlayTime() * share);
         rest->setTileLength(main->getTileLength() * share);

@@ -90,6 +90,8 @@ class SongManager : public tf::Ref {
     SongManager();
     void readCatalogue();
     void readSongNames();
+    // Reads the song's file (decoding it when song data is encrypted) through readSongFileText into the
+    // song's chapters; false, with the song left unread, when the file is missing or is not a song.
     bool readSongFile(SongModel* song);
     SongNoteModel* sequence(std::vector<SongNoteModel*>& accompaniment, SongNoteModel* mergeNote);
     void startBackgroundTimer();

@@ -1,6 +1,7 @@
 // One period of a chapter: the main track (one note per tile) and the second track (accompaniment).
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/base/Ref.h"
@@ -28,8 +29,10 @@ class SongPeriodModel : public tf::Ref {
     TF_PROPERTY(int, MainLength, 0)
     TF_PROPERTY(int, SecondLength, 0)
     TF_PROPERTY(SongChapterModel*, ChapterModel, nullptr)
-    TF_PROPERTY(int, MainBeatsIndex, 0)
-    TF_PROPERTY(int, SecondBeatsIndex, 0)
+    // Beats sequenced so far on each track. 64 bits: a note may be 2^30 beats long, so sums of a few notes
+    // would overflow an int.
+    TF_PROPERTY(int64_t, MainBeatsIndex, 0)
+    TF_PROPERTY(int64_t, SecondBeatsIndex, 0)
 
   private:
     std::vector<SongNoteModel*> m_mainNotes;

@@ -346,11 +346,11 @@ void BlockNode::initLongView() {
 
     if (m_secondNotes.size() >= 2 && m_mainNote && m_mainNote->getNoteBeats() > 0) {
         const float mainBeats = static_cast<float>(m_mainNote->getNoteBeats());
-        int sum = m_secondNotes[0]->getNoteBeats();
+        int64_t sum = m_secondNotes[0]->getNoteBeats();  // notes may be 2^30 beats long
         std::vector<SongNoteModel*> kept{m_secondNotes[0]};
         for (size_t i = 1; i < m_secondNotes.size(); ++i) {
             SongNoteModel* note = m_secondNotes[i];
-            const int before = sum;
+            const int64_t before = sum;
             sum += note->getNoteBeats();
             if (note->getIsEmpty()) {
                 tf::safeRelease(note);

@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "SongFixture.h"
+#include "data/SongChapterModel.h"
 #include "data/SongModel.h"
 #include "data/SongNoteModel.h"
+#include "data/SongPeriodModel.h"
 
 namespace {
 
@@ -132,6 +134,24 @@ TEST_F(Sequencer, ZeroLengthMainNotesMakeNoRest) {
     EXPECT_EQ(steps[1].main, "e1[]");
     EXPECT_TRUE(steps[1].accompaniment.empty());
     EXPECT_EQ(steps[2].accompaniment, std::vector<std::string>{"rest:8"});
+}
+
+// Notes as long as a token can make them (2^30 beats each): the running sums pass the int range after two
+// notes, and the accompaniment still lines up note by note.
+TEST_F(Sequencer, HugeNoteLengthsKeepTheAccompanimentInLine) {
+    SongManager* m = load(tftest::songJson(16, "c1[L],e1[L],f1[L]", "g[L],a[L],b[L]"));
+    SongPeriodModel* period = m->getSong()->getChapter(0)->getPeriod(0);
+    ASSERT_NE(period, nullptr);
+    int notes = 0;
+    for (const auto* track : {&period->getMainNotes(), &period->getSecondNotes()}) {
+        for (SongNoteModel* note : *track) {
+            note->setNoteBeats(1 << 30);
+            ++notes;
+        }
+    }
+    ASSERT_EQ(notes, 6);
+    m->reset();
+    expectSteps(run(m, false, 4), {{"c1[L]", {"g[L]"}}, {"e1[L]", {"a[L]"}}, {"f1[L]", {"b[L]"}}, {"", {}}});
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "SongFixture.h"
 #include "data/SongChapterModel.h"
+#include "data/SongFileReader.h"
 #include "data/SongModel.h"
 #include "data/SongNoteModel.h"
 #include "data/SongPeriodModel.h"
@@ -36,6 +37,61 @@ TEST(SongLoad, TimesLengthsAndTileIndexes) {
     EXPECT_EQ(period->getMainNote(1)->getPeriodModel(), period);
     EXPECT_EQ(song->getChapter(0)->getSong(), song);
     EXPECT_EQ(song->getChapter(0)->getBPM(), 90);
+}
+
+// The reader is a function of the text and the tempo alone: no catalogue, no files, no manager.
+TEST(SongFileReader, ChaptersPeriodsAndNoteTimesFromTheText) {
+    SongFileContent content = readSongFileText(
+        "{\"chapters\":[{\"bpm\":90,\"baseBeats\":32,\"periods\":[{\"main\":\"c1[K],,e1[J]\",\"second\":"
+        "\"g[K]\"},{\"main\":\"a[L]\"}]},{\"baseBeats\":16,\"periods\":[]}]}",
+        60.0f, "text");
+    ASSERT_TRUE(content.ok);
+    ASSERT_EQ(content.chapters.size(), 2u);
+    SongChapterModel* first = content.chapters[0].get();
+    EXPECT_EQ(first->getSong(), nullptr);
+    EXPECT_EQ(first->getBPM(), 90);
+    ASSERT_EQ(first->getPeriodLength(), 2);
+    SongPeriodModel* period = first->getPeriod(0);
+    EXPECT_EQ(period->getChapterModel(), first);
+    ASSERT_EQ(period->getMainLength(), 2);
+    ASSERT_EQ(period->getSecondLength(), 1);
+    // 16 beats at tempo 60 over base 32: half a second, one tile.
+    EXPECT_FLOAT_EQ(period->getMainNote(0)->getPlayTime(), 0.5f);
+    EXPECT_FLOAT_EQ(period->getMainNote(0)->getTileLength(), 1.0f);
+    EXPECT_EQ(period->getMainNote(1)->getTileIndex(), 1);
+    EXPECT_EQ(period->getMainNote(1)->getPeriodModel(), period);
+    EXPECT_EQ(first->getPeriod(1)->getSecondLength(), 0);
+    EXPECT_FLOAT_EQ(content.chapters[1]->getBaseBeats(), 16.0f);
+    EXPECT_EQ(content.chapters[1]->getPeriodLength(), 0);
+}
+
+TEST(SongFileReader, TextsThatAreNoSong) {
+    struct Case {
+        const char* name;
+        float tempo;
+        std::string text;
+        bool ok;
+        size_t chapters;
+    };
+    const Case cases[] = {
+        {"malformed JSON", 120, "{\"chapters\":[", false, 0},
+        {"root not an object", 120, "[1,2]", false, 0},
+        {"empty text", 120, "", false, 0},
+        {"no chapters", 120, "{\"x\":1}", true, 0},
+        {"zero base beats", 120, tftest::songJson(0, "c1[L]", ""), false, 0},
+        {"a later chapter with no base beats drops the earlier ones", 120,
+         "{\"chapters\":[{\"baseBeats\":16,\"periods\":[{\"main\":\"c1[L]\"}]},{\"periods\":[]}]}", false, 0},
+        {"zero tempo", 0, tftest::songJson(16, "c1[L]", ""), false, 0},
+        {"wrongly typed members are skipped", 120,
+         "{\"chapters\":[7,{\"baseBeats\":16,\"periods\":[\"x\",{\"main\":5,\"second\":\"g[L]\"}]}]}", true,
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SongFileContent content = readSongFileText(c.text, c.tempo, "text");
+        EXPECT_EQ(content.ok, c.ok);
+        EXPECT_EQ(content.chapters.size(), c.chapters);
+    }
 }
 
 TEST(SongLoad, ASecondLoadOnlyRewinds) {
