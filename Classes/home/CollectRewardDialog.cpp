@@ -14,6 +14,7 @@
 #include "engine/platform/Random.h"
 #include "frame/BoxedNotice.h"
 #include "frame/QorUtils.h"
+#include "home/TopBarLayer.h"
 #include "level/LevelUpDialog.h"
 
 namespace {
@@ -68,14 +69,38 @@ CollectRewardDialog::~CollectRewardDialog() {
 bool CollectRewardDialog::init() { return tf::Layer::init(); }
 
 tf::Vec2 CollectRewardDialog::targetPosition() const {
-    // GAP(top bar): the icons aim at the top bar's counters once TopBarManager is on main.
-    return tf::Vec2::ZERO;
+    TopBarManager* bars = TopBarManager::getInstance();
+    switch (getRewardType()) {
+        case LOTTERY_REWARD_DIAMOND:
+            return bars->getDiamondIconGlobalPos();
+        case LOTTERY_REWARD_GOLD:
+            return bars->getGoldIconGlobalPos();
+        case LOTTERY_REWARD_EXP:
+            return bars->getExpIconGlobalPos();
+        default:
+            return tf::Vec2::ZERO;
+    }
 }
 
 void CollectRewardDialog::initView() {
     const tf::Size win = tf::Director::getInstance()->getWinSize();
-    // GAP(top bar): the dialog's own template top bar slides in here once TopBarLayer is on main.
-    (void)win;
+    if (getNeedShowTopBar()) {
+        // Its own copy of the bar slides down into view; as a template it leaves the manager pointing at
+        // the scene's bar.
+        auto* bar = new TopBarLayer();
+        if (bar->init()) {
+            bar->autorelease();
+            bar->setIsTemplateTopbar(true);
+            bar->setAnchorPoint(tf::Vec2(0.5f, 0.0f));
+            bar->setPosition(win.width / 2, win.height);
+            addChild(bar, 1);
+            bar->runAction(
+                tf::MoveTo::create(0.5f, tf::Vec2(win.width / 2, win.height - bar->getContentSize().height)));
+            m_topBar = bar;
+        } else {
+            delete bar;
+        }
+    }
 
     const tf::Vec2 target = targetPosition();
     const CollectBurst burst = planCollectBurst(*tf::Random::getInstance());

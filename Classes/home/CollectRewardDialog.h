@@ -15,6 +15,7 @@ namespace tf {
 class Random;
 }
 class SongRecordModel;
+class TopBarLayer;
 
 // Where the icons of one burst go: n icons (6, 7 or 8), each with its own offset of the nine.
 struct CollectBurst {
@@ -59,7 +60,7 @@ class CollectRewardDialog : public NinePNGBaseDialog {
     void onLevelUpDialogClosed(tf::Ref* sender);
 
     int getIconCount() const { return m_iconCount; }
-    tf::Node* getTopBar() const { return m_topBar; }
+    TopBarLayer* getTopBar() const { return m_topBar; }
 
   protected:
     CollectRewardDialog();
@@ -69,7 +70,7 @@ class CollectRewardDialog : public NinePNGBaseDialog {
     tf::Vec2 targetPosition() const;
 
     FinishCallback m_finishCallback;
-    tf::Node* m_topBar = nullptr;
+    TopBarLayer* m_topBar = nullptr;
     int m_iconCount = 0;
     bool m_finished = false;
 };

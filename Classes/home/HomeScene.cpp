@@ -24,6 +24,7 @@
 #include "home/LotteryRewardDialog.h"
 #include "home/PersonLayer.h"
 #include "home/QuitGameDialog.h"
+#include "home/RateUsDialogC.h"
 #include "home/SignInDialog.h"
 #include "home/TabUiControl.h"
 #include "home/TopBarLayer.h"
@@ -270,8 +271,15 @@ void HomeScene::onSignInCallback(tf::Ref* sender) {
     }
     tf::NotificationCenter::getInstance()->postNotification("medal");
     SongManager::getInstance()->playEffect("audio/sign_in.mp3", false);
-    // Gap: the rating prompt for the sign-in occasion (count of at least 2, not a box day) joins with the
-    // rate-us dialogs.
+    if (kind != SIGN_IN_REWARD_BOX) offerSignInRating();
+}
+
+void HomeScene::offerSignInRating() {
+    if (SignInManager::getInstance()->getContinuousSignInDays() < 2) return;
+    if (!RateUsDialogC::shouldShow(RATE_TYPE_SIGN_IN)) return;
+    tf::Scene* scene = tf::Director::getInstance()->getRunningScene();
+    if (RateUsDialogC* rate = scene ? create_rate_dialog(RATE_TYPE_SIGN_IN) : nullptr)
+        scene->addChild(rate, kDialogZ);
 }
 
 void HomeScene::onBoxCollected(tf::Ref* sender) {
@@ -279,7 +287,7 @@ void HomeScene::onBoxCollected(tf::Ref* sender) {
     if (!box) return;
     SongManager::getInstance()->playEffect("audio/bonus_diamond.mp3", false);
     creditDiamonds(box->getRewardCount(), "SIGN_IN_BOX");
-    // Gap: the rating prompt of the sign-in occasion joins with the rate-us dialogs.
+    offerSignInRating();
 }
 
 void HomeScene::onTabBeginActived(int index) {
@@ -376,8 +384,17 @@ void HomeScene::onSongListNotified() {
     m_tabBar->notifyTab(TAB_SONGS, show);
 }
 
-// Gap: opens the default rate-us dialog once the rate-us dialogs exist.
-void HomeScene::onSongsInfoPrint() {}
+void HomeScene::onSongsInfoPrint() {
+    tf::Scene* scene = tf::Director::getInstance()->getRunningScene();
+    auto* rate = scene ? new (std::nothrow) RateUsDialogC() : nullptr;
+    if (!rate) return;
+    if (!rate->init()) {
+        delete rate;
+        return;
+    }
+    rate->autorelease();
+    scene->addChild(rate, kDialogZ);
+}
 
 void HomeScene::onAdsShow(float) {
     InterstitialAdsView* view = InterstitialAdsView::create(AdsViewManager::getInstance()->getNextFullAds());

@@ -70,6 +70,8 @@ class HomeScene : public CSceneEx {
     bool initView();
     // Opens the sign-in card on host with its confirm bound to host.
     static void openSignInCard(HomeScene* host);
+    // The sign-in occasion's rate prompt, from the second day of the cycle on, while it may still show.
+    void offerSignInRating();
 
     tf::Sprite* m_bg = nullptr;
     TopBarLayer* m_topBar = nullptr;

@@ -12,7 +12,7 @@
 #include "engine/nodes/Scene.h"
 #include "frame/BoxedNotice.h"
 #include "frame/CStrinCfg.h"
-#include "frame/DialogLabels.h"
+#include "frame/DialogParts.h"
 #include "frame/QorUtils.h"
 #include "home/CollectRewardDialog.h"
 #include "myad/FunctionLibrary.h"
@@ -103,7 +103,7 @@ void PurchaseDialog::initView() {
     m_bg->addChild(header);
 
     tf::RefPtr<PurchaseDialog> self(this);
-    MySprite* close = qor_CreateMySprite(
+    MySprite* close = dialogButton(
         "purchase/closer.png", [self](tf::Ref* sender) { self->onCancelClick(sender); }, CLICK_EFFECT_SCALE);
     close->setName("close");
     close->setPosition(w - 40, h - 38);
@@ -146,9 +146,8 @@ void PurchaseDialog::initView() {
             if (k == 2) self->onItem2Callback(s);
             if (k == 3) self->onItem3Callback(s);
         };
-        MySprite* button =
-            qor_CreateMySprite(gold ? "purchase/buy_button_1.png" : "purchase/buy_button_video.png", handler,
-                               CLICK_EFFECT_SCALE);
+        MySprite* button = dialogButton(gold ? "purchase/buy_button_1.png" : "purchase/buy_button_video.png",
+                                        handler, CLICK_EFFECT_SCALE);
         button->setName("button");
         button->setPosition(r.width - 128, r.height / 2);
         row->addChild(button);

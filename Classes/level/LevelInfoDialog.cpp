@@ -4,7 +4,7 @@
 #include "data/LevelInfoManager.h"
 #include "data/SongRecordManager.h"
 #include "frame/CStrinCfg.h"
-#include "frame/DialogLabels.h"
+#include "frame/DialogParts.h"
 #include "frame/QorUtils.h"
 #include "frame/qorUIProgressBar.h"
 

@@ -12,7 +12,7 @@
 #include "engine/nodes/ClippingNode.h"
 #include "frame/BoxedNotice.h"
 #include "frame/CStrinCfg.h"
-#include "frame/DialogLabels.h"
+#include "frame/DialogParts.h"
 #include "frame/QorUtils.h"
 
 namespace {
@@ -189,7 +189,7 @@ void LevelUpDialog::initUnlockSongList(float t) {
         title->setPosition(200, 133);
         row->addChild(title);
 
-        MySprite* play = qor_CreateMySprite(
+        MySprite* play = dialogButton(
             "level_info/btn_play.png", [self](tf::Ref* sender) { self->onSongPlayed(sender); },
             CLICK_EFFECT_SCALE);
         play->setPosition(507, 44);

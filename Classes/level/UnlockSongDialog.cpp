@@ -11,7 +11,7 @@
 #include "engine/core/Director.h"
 #include "engine/nodes/Scene.h"
 #include "frame/CStrinCfg.h"
-#include "frame/DialogLabels.h"
+#include "frame/DialogParts.h"
 #include "frame/QorUtils.h"
 #include "home/PurchaseDialog.h"
 #include "myad/MobileAdsLibrary.h"
@@ -122,7 +122,7 @@ void UnlockSongDialog::buildView() {
     // This dialog's own cancel picture takes the place of the base's.
     if (m_cancelBtn) m_cancelBtn->setVisible(false);
     tf::RefPtr<UnlockSongDialog> self(this);
-    MySprite* cancel = qor_CreateMySprite(
+    MySprite* cancel = dialogButton(
         "unlock/cancel.png", [self](tf::Ref* sender) { self->onCancelClick(sender); }, CLICK_EFFECT_SCALE);
     cancel->setName("cancel");
     cancel->setPosition(660, 360);
@@ -144,20 +144,20 @@ void UnlockSongDialog::buildView() {
         add_particle("particle/listen_1.plist", disc, discCentre, 1.0f);
         add_particle("particle/listen_note.plist", disc, discCentre, 1.0f);
 
-        m_last = qor_CreateMySprite(
+        m_last = dialogButton(
             "unlock/listen_last.png", [self](tf::Ref* sender) { self->onLastCallback(sender); },
             CLICK_EFFECT_SCALE);
         m_last->setAnchorPoint(tf::Vec2(1, 0.5f));
         m_last->setPosition(disc->getPositionX() - 105, disc->getPositionY());
         m_bg->addChild(m_last, 1);
-        m_next = qor_CreateMySprite(
+        m_next = dialogButton(
             "unlock/listen_next.png", [self](tf::Ref* sender) { self->onNextCallback(sender); },
             CLICK_EFFECT_SCALE);
         m_next->setAnchorPoint(tf::Vec2(0, 0.5f));
         m_next->setPosition(disc->getPositionX() + 105, disc->getPositionY());
         m_bg->addChild(m_next, 1);
 
-        m_button = qor_CreateMySprite(
+        m_button = dialogButton(
             "unlock/btn.png", [self](tf::Ref* sender) { self->onConfirmClick(sender); }, CLICK_EFFECT_SCALE);
         m_button->setName("confirm");
         m_button->setPosition(w / 2, 80);

@@ -5,6 +5,7 @@
 
 #include "data/LevelUpCredit.h"
 #include "home/CollectRewardDialog.h"
+#include "home/TopBarLayer.h"
 #include "level/LevelUpDialog.h"
 #include "support/DialogStage.h"
 
@@ -190,6 +191,45 @@ TEST_F(CollectReward, WithItsOwnTopBarALevelGainedOpensNoDialogButIsStillPaid) {
     EXPECT_EQ(gold(), bonus);
     EXPECT_EQ(m_notices->values("level_up"), (std::vector<int>{experienceTo(2)}));
     EXPECT_EQ(m_notices->values("gold_up"), (std::vector<int>{bonus}));
+}
+
+TEST_F(CollectReward, IconsLandOnTheScenesTopBarAndTheOwnBarIsOnlyATemplate) {
+    stage();
+    auto* bar = new TopBarLayer();
+    ASSERT_TRUE(bar->init());
+    bar->autorelease();
+    bar->setAnchorPoint(tf::Vec2(0.5f, 0.0f));
+    bar->setPosition(360, 1280 - 70);
+    scene()->addChild(bar, 10);
+    frames(1);
+    ASSERT_EQ(TopBarManager::getInstance()->getTopBarLayer(), bar);
+    const struct {
+        LOTTERY_REWARD_TYPE type;
+        const char* icon;
+        tf::Vec2 target;
+    } cases[] = {
+        {LOTTERY_REWARD_GOLD, "top/gold.png", TopBarManager::getInstance()->getGoldIconGlobalPos()},
+        {LOTTERY_REWARD_DIAMOND, "top/diamond.png", TopBarManager::getInstance()->getDiamondIconGlobalPos()},
+        {LOTTERY_REWARD_EXP, "shopstore/share_offer01.png",
+         TopBarManager::getInstance()->getExpIconGlobalPos()}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.icon);
+        ASSERT_NE(c.target, tf::Vec2::ZERO);
+        CollectRewardDialog* dialog = open(c.type, 1, true, true);
+        ASSERT_NE(dialog->getTopBar(), nullptr);
+        EXPECT_TRUE(dialog->getTopBar()->getIsTemplateTopbar());
+        EXPECT_EQ(TopBarManager::getInstance()->getTopBarLayer(), bar);
+        std::vector<tf::Vec2> landed;
+        dialog->setFinishCallback([&](tf::Ref*) {
+            for (tf::Node* child : dialog->getChildren())
+                if (tf::TestHarness::showsFrame(child, c.icon)) landed.push_back(child->getPosition());
+        });
+        ASSERT_TRUE(waitUntil([&] { return !landed.empty(); }, 200));
+        ASSERT_EQ(static_cast<int>(landed.size()), dialog->getIconCount());
+        EXPECT_NEAR(landed.back().x, c.target.x, 0.5f);
+        EXPECT_NEAR(landed.back().y, c.target.y, 0.5f);
+        frames(2);
+    }
 }
 
 TEST_F(CollectReward, TheMaskFollowsItsFlag) {

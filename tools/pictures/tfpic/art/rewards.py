@@ -1,4 +1,5 @@
-"""Reward screens and special song cells: lucky draw, purchase, level info, reward cells of the two special songs."""
+"""Reward screens and special song cells: lucky draw, purchase, level info, rate prompts, the experience icon,
+reward cells of the two special songs."""
 import math
 import random
 
@@ -253,8 +254,88 @@ def special_cell_files():
             Picture("img/special_song/fade/list_fade_lock.png", CELL_W, CELL_H, lock)]
 
 
+# ---- rate prompts ----------------------------------------------------------------------------------------------
+RATE_W, RATE_H = 620, 520
+
+
+def _rate_star(c, cx, cy, r, lit):
+    fill = c.linear([(0, "#ffe27a"), (1, P.GOLD_DEEP)]) if lit else "#3a4470"
+    c.path(star_path(cx, cy + 3, r, r * 0.46), fill="#000000", opacity=0.25)
+    c.path(star_path(cx, cy, r, r * 0.46), fill=fill, stroke="#ffffff" if lit else P.GREY,
+           stroke_width=3, stroke_linejoin="round")
+
+
+def _cream_button(w, h):
+    """A light button with a gold base edge, for orange words."""
+    def draw(c):
+        c.rect(0, 8, w, h - 8, (h - 8) / 2, fill=darken(P.GOLD, 0.35))
+        c.rect(0, 0, w, h - 8, (h - 8) / 2, fill=c.linear([(0, "#ffffff"), (1, menus.CREAM)]))
+        c.rect(h * 0.4, 8, w - h * 0.8, 7, 3.5, fill="#ffffff", opacity=0.8)
+    return draw
+
+
+def rate_frames():
+    def five(c):
+        for i in range(5):
+            _rate_star(c, 44 + i * 82, 44, 36, True)
+
+    def no(c):
+        C.pill(c, 0, 0, 220, 84, "#3a4470")
+    return [Picture("rate/five_stars.png", 416, 90, five), Picture("rate/btn_yes.png", 220, 84, _cream_button(220, 84)),
+            Picture("rate/btn_no.png", 220, 84, no)]
+
+
+def rate_files():
+    def rate_bg(c):
+        C.panel(c, 0, 0, RATE_W, RATE_H, r=36, top="#2b3566", bottom=P.INK)
+        c.rect(0, 0, RATE_W, 120, 36, fill=c.linear([(0, lighten(P.VIOLET, 0.2)), (1, darken(P.VIOLET, 0.2))]))
+        c.rect(0, 84, RATE_W, 36, 0, fill=darken(P.VIOLET, 0.2))
+        c.ellipse(RATE_W / 2, 300, 250, 90, fill=c.radial([(0, P.GOLD, 0.25), (1, P.GOLD, 0)]))
+        for x, y, r in [(60, 170, 7), (560, 160, 9), (110, 440, 5), (520, 430, 6)]:
+            C.star(c, x, y, r, fill="#ffffff")
+
+    def cross(c):
+        C.close_button(c, 32, 30, 27, colour="#5b6590")
+
+    def star(lit):
+        return lambda c: _rate_star(c, 48, 46, 42, lit)
+
+    def top(c):
+        C.panel(c, 0, 30, 714, 250, top="#3b4c96", bottom=P.INK)
+        c.ellipse(357, 120, 280, 100, fill=c.radial([(0, P.GOLD, 0.35), (1, P.GOLD, 0)]))
+        for i in range(5):
+            _rate_star(c, 197 + i * 80, 150, 30, True)
+
+    def older(c):
+        C.panel(c, 0, 0, 560, 460, r=32, top="#2b3566", bottom=P.INK)
+        for i in range(5):
+            _rate_star(c, 120 + i * 80, 330, 32, True)
+
+    def button(colour, pressed):
+        col = darken(colour, 0.2) if pressed else colour
+        return lambda c: C.pill(c, 0, 0, 240, 86, col)
+    return [Picture("img/rateUs/rate_bg.png", RATE_W, RATE_H, rate_bg), Picture("img/rateUs/rate_X.png", 64, 64, cross),
+            Picture("img/rateUs/rate_star_1.png", 96, 96, star(True)),
+            Picture("img/rateUs/rate_star_2.png", 96, 96, star(False)),
+            Picture("img/rateUs/rate_btn.png", 300, 90, _cream_button(300, 90)),
+            Picture("img/dialog_rateus_top.png", 714, 280, top), Picture("img/dialog_rateus_2.png", 560, 460, older),
+            Picture("img/button/rateus_yes.png", 240, 86, button(P.GOLD, False)),
+            Picture("img/button/rateus_yes_pressed.png", 240, 86, button(P.GOLD, True)),
+            Picture("img/button/rateus_no.png", 240, 86, button("#3a4470", False)),
+            Picture("img/button/rateus_no_pressed.png", 240, 86, button("#3a4470", True))]
+
+
+def experience_icon():
+    """The experience point that collect-reward flights carry to the level badge."""
+    def draw(c):
+        c.circle(32, 32, 30, fill=c.radial([(0, P.VIOLET, 0.5), (1, P.VIOLET, 0)]))
+        c.path(star_path(32, 33, 24, 11), fill=c.linear([(0, lighten(P.VIOLET, 0.45)), (1, P.VIOLET)]),
+               stroke="#ffffff", stroke_width=3, stroke_linejoin="round")
+    return Picture("shopstore/share_offer01.png", 64, 64, draw)
+
+
 def home2_frames():
-    return lottery_frames() + special_cell_frames()
+    return lottery_frames() + special_cell_frames() + rate_frames()
 
 
 def home3_frames():
@@ -262,4 +343,4 @@ def home3_frames():
 
 
 def files():
-    return lottery_files() + level_info_files() + special_cell_files()
+    return lottery_files() + level_info_files() + special_cell_files() + rate_files()
