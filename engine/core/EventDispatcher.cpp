@@ -52,6 +52,7 @@ void EventDispatcher::addListener(EventListener* listener, Node* node, int fixed
     listener->m_node = node;
     listener->m_fixedPriority = fixedPriority;
     listener->m_order = ++m_nextOrder;
+    ++m_listenerChanges;
     if (node) m_nodeListenerCount[node]++;
     // Listeners added while an event is delivered join the list after the whole delivery (the order
     // number marks them as too new for the current event).
@@ -77,6 +78,7 @@ void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener,
 void EventDispatcher::releaseListener(EventListener* listener) {
     if (!listener->m_registered) return;
     listener->m_registered = false;
+    ++m_listenerChanges;
     if (listener->m_node) {
         auto it = m_nodeListenerCount.find(listener->m_node);
         if (it != m_nodeListenerCount.end() && --it->second <= 0) m_nodeListenerCount.erase(it);
@@ -138,16 +140,29 @@ bool EventDispatcher::mayReceive(const EventListener* listener, bool requireVisi
     return !requireVisible || visibleChain(node);
 }
 
+const std::unordered_map<const Node*, long long>& EventDispatcher::drawOrder() {
+    Director* director = Director::getInstance();
+    const Node* scene = director->getRunningScene();
+    const unsigned long long tree = Node::getTreeChangeCount();
+    if (m_drawOrderValid && tree == m_drawOrderTree && scene == m_drawOrderScene &&
+        m_listenerChanges == m_drawOrderStamp)
+        return m_drawOrder;
+    m_drawOrder.clear();
+    long long next = 0;
+    if (scene) numberInDrawOrder(const_cast<Node*>(scene), next, m_drawOrder);
+    m_drawOrderValid = true;
+    m_drawOrderTree = tree;
+    m_drawOrderScene = scene;
+    m_drawOrderStamp = m_listenerChanges;
+    return m_drawOrder;
+}
+
 std::vector<RefPtr<EventListener>> EventDispatcher::ordered(EventListener::Type type, bool requireVisible) {
-    std::unordered_map<const Node*, long long> drawOrder;
+    static const std::unordered_map<const Node*, long long> kNone;
     bool needOrder = false;
     for (EventListener* l : m_listeners)
         if (l->m_registered && l->m_node && l->getType() == type) needOrder = true;
-    if (needOrder) {
-        Scene* scene = Director::getInstance()->getRunningScene();
-        long long next = 0;
-        if (scene) numberInDrawOrder(scene, next, drawOrder);
-    }
+    const std::unordered_map<const Node*, long long>& order = needOrder ? drawOrder() : kNone;
     struct Entry {
         EventListener* listener;
         int band;        // 0: fixed below 0, 1: scene graph, 2: fixed above 0
@@ -157,8 +172,8 @@ std::vector<RefPtr<EventListener>> EventDispatcher::ordered(EventListener::Type 
     for (EventListener* l : m_listeners) {
         if (l->getType() != type || !mayReceive(l, requireVisible)) continue;
         if (l->m_node) {
-            auto it = drawOrder.find(l->m_node);
-            if (it == drawOrder.end()) continue;  // not part of the running scene
+            auto it = order.find(l->m_node);
+            if (it == order.end()) continue;  // not part of the running scene
             entries.push_back({l, 1, -it->second});
         } else {
             entries.push_back({l, l->m_fixedPriority < 0 ? 0 : 2, l->m_fixedPriority});

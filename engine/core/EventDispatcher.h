@@ -74,6 +74,15 @@ class EventDispatcher {
     std::unordered_map<int, std::vector<RefPtr<EventListener>>> m_claims;
     std::vector<QueuedInput> m_queue;
     unsigned long long m_nextOrder = 0;
+    // The running scene numbered in draw order, made again only when the scene, its tree or the set of
+    // listeners changed since (so at most once a frame while the game plays, not once a touch).
+    const std::unordered_map<const Node*, long long>& drawOrder();
+    std::unordered_map<const Node*, long long> m_drawOrder;
+    bool m_drawOrderValid = false;
+    unsigned long long m_drawOrderTree = 0;
+    const Node* m_drawOrderScene = nullptr;
+    unsigned long long m_drawOrderStamp = 0;
+    unsigned long long m_listenerChanges = 0;
     int m_dispatching = 0;
     bool m_needsCompact = false;
 };

@@ -16,6 +16,7 @@
 namespace tf {
 
 unsigned long long Node::s_globalOrderOfArrival = 0;
+unsigned long long Node::s_treeChanges = 0;
 
 Node::Node() = default;
 
@@ -77,6 +78,7 @@ void Node::addChild(Node* child, int localZOrder, const std::string& name) {
 void Node::insertChild(Node* child, int localZOrder) {
     child->m_localZOrder = localZOrder;
     child->m_orderOfArrival = ++s_globalOrderOfArrival;
+    ++s_treeChanges;
     // Arrival numbers only grow, so the new child goes after every sibling of the same z.
     auto pos = std::upper_bound(m_children.begin(), m_children.end(), localZOrder,
                                 [](int z, const Node* n) { return z < n->m_localZOrder; });
@@ -117,6 +119,7 @@ void Node::removeChild(Node* child, bool cleanupChild) {
     auto it = std::find(m_children.begin(), m_children.end(), child);
     if (it == m_children.end()) return;  // already detached by its own exit hook
     m_children.erase(it);
+    ++s_treeChanges;
     child->m_parent = nullptr;
     child->release();
 }

@@ -44,6 +44,8 @@ class Node : public Ref {
     }
     // Sorted by (z order, arrival).
     const std::vector<Node*>& getChildren() const { return m_children; }
+    // Grows whenever any node anywhere gains, loses or reorders a child: caches of draw order compare it.
+    static unsigned long long getTreeChangeCount() { return s_treeChanges; }
     size_t getChildrenCount() const { return m_children.size(); }
     Node* getParent() const { return m_parent; }
     // The scene this node belongs to, or null.
@@ -236,6 +238,7 @@ class Node : public Ref {
 
   private:
     static unsigned long long s_globalOrderOfArrival;
+    static unsigned long long s_treeChanges;
 };
 
 }  // namespace tf

@@ -6,6 +6,8 @@
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Integer.h"
 #include "engine/core/ActionManager.h"
+#include "engine/core/EventDispatcher.h"
+#include "engine/core/EventListener.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/Scheduler.h"
 #include "engine/nodes/Scene.h"
@@ -74,6 +76,33 @@ void BM_PostToObservers(benchmark::State& state) {
     state.counters["observers"] = observers;
 }
 BENCHMARK(BM_PostToObservers)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// Ten taps (began + ended) in one frame on a 10,000-node scene with 200 touch listeners: the draw order
+// of the scene is worked out once for the frame, not once a touch.
+void BM_TapsInOneFrame(benchmark::State& state) {
+    TestHarness h;
+    Scene* scene = Scene::create();
+    h.runScene(scene);
+    for (int i = 0; i < kNodes; ++i) {
+        Node* n = Node::create();
+        scene->addChild(n);
+        if (i % 50 == 0) {
+            auto* l = EventListenerTouchOneByOne::create();
+            l->onTouchBegan = [](Touch*, Event*) { return false; };
+            h.director()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(l, n);
+        }
+    }
+    EventDispatcher* events = h.director()->getEventDispatcher();
+    for (auto _ : state) {
+        for (int t = 0; t < 10; ++t) {
+            events->queueTouch(TouchPhase::Began, t, Vec2(10.0f * t, 10.0f));
+            events->queueTouch(TouchPhase::Ended, t, Vec2(10.0f * t, 10.0f));
+        }
+        events->dispatchQueued();
+    }
+    state.counters["touches"] = 10;
+}
+BENCHMARK(BM_TapsInOneFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace tf

@@ -154,6 +154,31 @@ TEST_F(TouchFixture, ListenerAddedDuringATouchWaitsForTheNextTouch) {
     EXPECT_EQ(log, (std::vector<std::string>{"button began", "dialog began", "dialog ended"}));
 }
 
+// The draw order is worked out once and kept while nothing changes; a change made between two touches of
+// one frame (a node added, raised or removed by the first touch) still decides the second.
+TEST_F(TouchFixture, TreeChangesBetweenTouchesOfOneFrameDecideTheNextTouch) {
+    Node* low = add(scene, "low", 0);
+    Node* high = add(scene, "high", 1);
+    listen(low, false, false);
+    listen(high, false, false);
+    EventDispatcher* events = h.director()->getEventDispatcher();
+    auto touch = [&](int id) {
+        events->dispatchTouch(TouchPhase::Began, id, Vec2(1, 1));
+        events->dispatchTouch(TouchPhase::Ended, id, Vec2(1, 1));
+    };
+    touch(0);
+    low->setLocalZOrder(2);  // raised above "high", same frame
+    touch(1);
+    Node* top = add(scene, "top", 3);  // a node arrives with its listener
+    listen(top, false, false);
+    touch(2);
+    high->removeFromParent();
+    touch(3);
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"high began", "low began", "low began", "high began", "top began",
+                                        "low began", "high began", "top began", "low began"}));
+}
+
 TEST_F(TouchFixture, ListenerRemovedDuringATouchIsNotCalledAgain) {
     RefPtr<EventListenerTouchOneByOne> low(listen(add(scene, "low", 0), true, false));
     auto* top = EventListenerTouchOneByOne::create();
