@@ -17,6 +17,8 @@ def first_song_bg():
     def draw(c):
         sky.draw(c)
         c.circle(W / 2, 1280 - 980, 260, fill=c.radial([(0, P.FROST, 0.35), (1, P.FROST, 0)]))
+        # Dusk falls over the snow at the bottom, so the white headphone hint below the button reads.
+        c.rect(0, 1280 * 0.74, W, 1280 * 0.26, fill=c.linear([(0, P.NIGHT, 0), (0.45, P.NIGHT, 0.55), (1, P.NIGHT, 0.75)]))
     return Picture("img/first_song/bg.jpg", W, 1280, draw, fmt="jpg")
 
 
