@@ -17,6 +17,12 @@ int toMixVolume(float volume) {
     return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f);
 }
 
+// The mixer's finished buffer, before it goes to the device.
+void limitMix(void* udata, Uint8* stream, int len) {
+    auto* backend = static_cast<SdlAudioBackend*>(udata);
+    backend->limitOutput(reinterpret_cast<float*>(stream), len / static_cast<int>(sizeof(float)));
+}
+
 // Runs inside the mixer for voices started while a probe is set; reports the first buffer that carries it.
 void probeEffect(int channel, void* stream, int len, void* udata) {
     auto* voice = static_cast<SdlAudioBackend::Voice*>(udata);
@@ -42,7 +48,8 @@ bool SdlAudioBackend::start(const AudioConfig& config) {
     }
     if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0) TF_LOGW("audio: no MP3 decoder: %s", Mix_GetError());
     // The buffer size is not among the allowed changes: a larger one would add latency to every tap.
-    if (Mix_OpenAudioDevice(m_config.frequency, AUDIO_S16SYS, 2, m_config.bufferFrames, nullptr,
+    // Float samples: the mixer then sums voices without clamping, and the limiter sees the true sum.
+    if (Mix_OpenAudioDevice(m_config.frequency, AUDIO_F32SYS, 2, m_config.bufferFrames, nullptr,
                             SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) != 0) {
         TF_LOGE("audio: cannot open the audio device: %s", Mix_GetError());
         Mix_Quit();
@@ -52,6 +59,13 @@ bool SdlAudioBackend::start(const AudioConfig& config) {
     Uint16 format = 0;
     int outChannels = 0;
     Mix_QuerySpec(&m_frequency, &format, &outChannels);
+    m_outputChannels = std::max(outChannels, 1);
+    if (format == AUDIO_F32SYS) {
+        m_limiter = std::make_unique<OutputLimiter>(kOutputCeiling, 0.08f, m_frequency);
+        Mix_SetPostMix(limitMix, this);
+    } else {
+        TF_LOGW("audio: the mixer runs in format 0x%x, not float; its output is not limited", format);
+    }
     Mix_AllocateChannels(m_config.channels);
     m_voices.reset(new Voice[m_config.channels]);
     for (int i = 0; i < m_config.channels; ++i) m_voices[i].owner = this;
@@ -60,14 +74,19 @@ bool SdlAudioBackend::start(const AudioConfig& config) {
             SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "?", m_frequency,
             m_config.bufferFrames, 1000.0 * m_config.bufferFrames / (m_frequency > 0 ? m_frequency : 1),
             m_config.channels);
-    Mix_VolumeMusic(toMixVolume(m_musicVolume));
+    Mix_VolumeMusic(toMixVolume(m_musicVolume * kVoiceHeadroom));
     return true;
+}
+
+void SdlAudioBackend::limitOutput(float* samples, int count) {
+    if (m_limiter) m_limiter->process(samples, count / m_outputChannels, m_outputChannels);
 }
 
 void SdlAudioBackend::shutdown() {
     if (!m_started) return;
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
+    Mix_SetPostMix(nullptr, nullptr);
     if (m_music) Mix_FreeMusic(m_music);
     m_music = nullptr;
     m_musicPath.clear();
@@ -80,6 +99,7 @@ void SdlAudioBackend::shutdown() {
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    m_limiter.reset();
     m_voices.reset();
     m_started = false;
 }
@@ -137,7 +157,7 @@ int SdlAudioBackend::pickChannel() {
 }
 
 void SdlAudioBackend::applyVolume(int channel) {
-    Mix_Volume(channel, toMixVolume(m_voices[channel].gain * m_effectsVolume));
+    Mix_Volume(channel, toMixVolume(m_voices[channel].gain * m_effectsVolume * kVoiceHeadroom));
 }
 
 unsigned int SdlAudioBackend::playEffect(const std::string& path, bool loop, float pitch, float pan,
@@ -260,7 +280,7 @@ bool SdlAudioBackend::isMusicPlaying() const { return m_started && Mix_PlayingMu
 
 void SdlAudioBackend::setMusicVolume(float volume) {
     m_musicVolume = std::clamp(volume, 0.0f, 1.0f);
-    if (m_started) Mix_VolumeMusic(toMixVolume(m_musicVolume));
+    if (m_started) Mix_VolumeMusic(toMixVolume(m_musicVolume * kVoiceHeadroom));
 }
 
 void SdlAudioBackend::setVoiceStartProbe(VoiceStartProbe probe) {

@@ -1,4 +1,6 @@
 // Sound on SDL2_mixer: decoded effects played on a fixed set of voices, and streamed background music.
+// The mixer sums in floating point: every voice (and the music) plays at kVoiceHeadroom of its volume, and a
+// limiter on the sum keeps the output below full scale however many voices start together.
 #pragma once
 
 #include <atomic>
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/audio/OutputLimiter.h"
 
 struct Mix_Chunk;
 typedef struct _Mix_Music Mix_Music;
@@ -49,6 +52,13 @@ class SdlAudioBackend : public AudioBackend {
         SdlAudioBackend* owner = nullptr;
     };
     void reportVoiceStart(unsigned int id);
+    // Runs on the mixer's thread over each finished buffer of float frames.
+    void limitOutput(float* samples, int frames);
+
+    // The share of its volume each voice plays at: two voices at full scale together reach full scale.
+    static constexpr float kVoiceHeadroom = 0.5f;
+    // The output never passes this magnitude (about -0.5 dB).
+    static constexpr float kOutputCeiling = 0.944f;
 
   private:
     Mix_Chunk* findChunk(const std::string& path);
@@ -70,6 +80,9 @@ class SdlAudioBackend : public AudioBackend {
     std::mutex m_probeMutex;
     VoiceStartProbe m_probe;
     std::atomic<bool> m_probeOn{false};
+
+    std::unique_ptr<OutputLimiter> m_limiter;
+    int m_outputChannels = 2;
 
     Mix_Music* m_music = nullptr;
     std::string m_musicPath;
