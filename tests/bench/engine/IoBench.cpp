@@ -1,5 +1,11 @@
-// Storage and file-read costs: one committed set in the SQLite store against rewriting a whole settings
-// file of 300 keys atomically for each set, and a 2 MB read through the decode hook. Prints the ratio.
+// Storage and file-read costs: one committed set in the key-value store against rewriting a whole settings
+// file of 300 keys atomically for each set, compared at equal durability, and a 2 MB read through the
+// decode hook. Each figure is the median of repetitions; the ratios printed at the end say which pair
+// they compare:
+//   survives a crash or a kill:  the store as configured (WAL, synchronous NORMAL: no fsync per set)
+//                                against a rewrite to a temporary file renamed into place (no fsync);
+//   survives a power cut too:    SQLite in WAL with synchronous FULL (fsync per commit) against the
+//                                rewrite with fsync of the file and of its folder (what FileUtils does).
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -10,6 +16,9 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <fcntl.h>
+#include <sqlite3.h>
 
 #include "engine/io/FileUtils.h"
 #include "engine/io/SqliteKeyValueStore.h"
@@ -35,7 +44,7 @@ void BM_SqliteSetInt(benchmark::State& state) {
         ++n;
     }
 }
-BENCHMARK(BM_SqliteSetInt);
+BENCHMARK(BM_SqliteSetInt)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_SqliteSetString(benchmark::State& state) {
     ScopedTempDir dir;
@@ -50,26 +59,62 @@ void BM_SqliteSetString(benchmark::State& state) {
         ++n;
     }
 }
-BENCHMARK(BM_SqliteSetString);
+BENCHMARK(BM_SqliteSetString)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// The alternative: keep every setting in one file and write it out whole (temp file, fsync, rename)
-// on each set.
-void BM_RewriteWholeSettingsFile(benchmark::State& state) {
+// SQLite itself at power-cut durability: WAL with an fsync at every commit, one autocommitted upsert a set.
+void BM_SqliteFullSyncSet(benchmark::State& state) {
+    ScopedTempDir dir;
+    sqlite3* db = nullptr;
+    if (sqlite3_open(dir.file("full.sqlite").c_str(), &db) != SQLITE_OK) {
+        state.SkipWithError("sqlite3_open failed");
+        sqlite3_close(db);
+        return;
+    }
+    sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "CREATE TABLE kv (k TEXT PRIMARY KEY, v TEXT)", nullptr, nullptr, nullptr);
+    sqlite3_stmt* upsert = nullptr;
+    sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO kv (k, v) VALUES (?1, ?2)", -1, &upsert, nullptr);
+    int n = 0;
+    for (auto _ : state) {
+        const std::string key = keyName(n % kSettingsKeys), value = std::to_string(n);
+        sqlite3_bind_text(upsert, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(upsert, 2, value.c_str(), -1, SQLITE_TRANSIENT);
+        if (sqlite3_step(upsert) != SQLITE_DONE) state.SkipWithError("upsert failed");
+        sqlite3_reset(upsert);
+        ++n;
+    }
+    sqlite3_finalize(upsert);
+    sqlite3_close(db);
+}
+BENCHMARK(BM_SqliteFullSyncSet)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The alternative: keep every setting in one file and write it out whole on each set, to a temporary file
+// renamed into place; with `fsync` the file and its folder are synced as well (power-cut durable).
+void rewriteSettings(benchmark::State& state, bool fsync) {
     ScopedTempDir dir;
     std::map<std::string, std::string> values;
     for (int i = 0; i < kSettingsKeys; ++i) values[keyName(i)] = std::to_string(i * 7);
-    FileUtils* fu = FileUtils::getInstance();
-    const std::string path = dir.file("settings.txt");
+    const std::string path = dir.file("settings.txt"), temp = path + ".tmp";
     int n = 0;
     for (auto _ : state) {
         values[keyName(n % kSettingsKeys)] = std::to_string(n);
         std::string text;
         for (const auto& kv : values) text += kv.first + "=" + kv.second + "\n";
-        fu->writeStringToFile(text, path);
+        if (fsync) {
+            if (!FileUtils::getInstance()->writeStringToFile(text, path)) state.SkipWithError("write failed");
+        } else {
+            int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            bool ok = fd >= 0 && ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+            if (fd >= 0) ::close(fd);
+            if (!ok || ::rename(temp.c_str(), path.c_str()) != 0) state.SkipWithError("write failed");
+        }
         ++n;
     }
 }
-BENCHMARK(BM_RewriteWholeSettingsFile);
+void BM_RewriteWholeSettingsFile(benchmark::State& state) { rewriteSettings(state, false); }
+BENCHMARK(BM_RewriteWholeSettingsFile)->Repetitions(5)->ReportAggregatesOnly(true);
+void BM_RewriteWholeSettingsFileSynced(benchmark::State& state) { rewriteSettings(state, true); }
+BENCHMARK(BM_RewriteWholeSettingsFileSynced)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void xorUnscramble(const std::string&, unsigned char* buffer, std::uint64_t& length, int key) {
     static const char kTrailer[] = "dataencrypto";
@@ -96,19 +141,19 @@ void BM_ReadTwoMegabytesThroughTheDecodeHook(benchmark::State& state) {
                             static_cast<std::int64_t>(bytes.size()));
     fu->setDataDecodeFun(nullptr);
 }
-BENCHMARK(BM_ReadTwoMegabytesThroughTheDecodeHook);
+BENCHMARK(BM_ReadTwoMegabytesThroughTheDecodeHook)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// Prints as the console does and keeps each benchmark's time per iteration for the ratio.
+// Prints as the console does and keeps each benchmark's median time per iteration for the ratios.
 class RecordingReporter : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const auto& run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                times[run.benchmark_name()] = run.GetAdjustedRealTime();
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median" && !run.error_occurred)
+                medians[run.run_name.function_name] = run.GetAdjustedRealTime();
         }
         ConsoleReporter::ReportRuns(runs);
     }
-    std::map<std::string, double> times;
+    std::map<std::string, double> medians;
 };
 
 }  // namespace
@@ -120,15 +165,15 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    auto has = [&](const char* name) { return reporter.times.count(name) > 0; };
-    if (has("BM_RewriteWholeSettingsFile")) {
-        double rewrite = reporter.times["BM_RewriteWholeSettingsFile"];
-        for (const char* name : {"BM_SqliteSetInt", "BM_SqliteSetString"}) {
-            if (!has(name)) continue;
-            std::printf("whole-file rewrite of %d keys / %s: %.1f x (%.1f us against %.1f us)\n",
-                        kSettingsKeys, name, rewrite / reporter.times[name], rewrite / 1000.0,
-                        reporter.times[name] / 1000.0);
-        }
-    }
+    auto ratio = [&](const char* what, const char* slow, const char* fast) {
+        if (!reporter.medians.count(slow) || !reporter.medians.count(fast)) return;
+        double a = reporter.medians[slow], b = reporter.medians[fast];
+        std::printf("%s: %s / %s = %.1f x (median %.1f us against %.1f us)\n", what, slow, fast, a / b,
+                    a / 1000.0, b / 1000.0);
+    };
+    std::printf("\nEqual durability, %d keys, medians of the repetitions:\n", kSettingsKeys);
+    ratio("survives a crash or a kill", "BM_RewriteWholeSettingsFile", "BM_SqliteSetInt");
+    ratio("survives a crash or a kill", "BM_RewriteWholeSettingsFile", "BM_SqliteSetString");
+    ratio("survives a power cut", "BM_RewriteWholeSettingsFileSynced", "BM_SqliteFullSyncSet");
     return 0;
 }
