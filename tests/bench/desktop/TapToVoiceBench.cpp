@@ -1,7 +1,9 @@
-// Tap-to-voice latency on the desktop path: a touch injected into the dispatcher, a listener asking the note
-// player for a note as the game does, and the mixer's first buffer carrying that voice (SDL's dummy driver,
-// which paces its buffers in real time). Prints the frames between tap and note and the milliseconds to
-// the voice, with the mixer buffer's own share.
+// Tap-to-voice latency on the desktop path, from a touch injected into the dispatcher (a listener asks the
+// note player for a note as the game does) to the first buffer the mixer fills with that voice (SDL's
+// dummy driver, which paces its buffers in real time). Prints the frames between tap and note request and
+// the milliseconds to that buffer. What a player hears also holds parts this does not measure, printed
+// with the figures: the wait for the input poll (up to one frame), and the sound system's output queue
+// after the mixer (device and driver dependent).
 #include <unistd.h>
 
 #include <algorithm>
@@ -116,8 +118,13 @@ int main() {
     std::printf("taps: %zu measured, %d without a voice\n", millis.size(), lost);
     std::printf("frames from the tap's frame to the note request: worst %lld (0 = the same frame)\n",
                 worstGap);
+    std::printf("measured: injected tap -> first mixed buffer holding its voice\n");
     std::printf("tap to first mixed buffer: min %.2f  median %.2f  p95 %.2f  max %.2f ms\n", at(0.0), at(0.5),
                 at(0.95), at(1.0));
+    std::printf(
+        "not measured: the input poll before the tap is seen (0 to %.2f ms at 60 frames a second) and "
+        "the output queue after the mixer (typically one or two more buffers of %.2f ms)\n",
+        1000.0 / 60.0, bufferMs);
     std::printf("goal: same frame, buffer share at most 12 ms -> %s\n",
                 worstGap == 0 && bufferMs <= 12.0 ? "met" : "NOT met");
     host.stop();

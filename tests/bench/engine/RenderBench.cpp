@@ -4,6 +4,7 @@
 #include <SDL2/SDL.h>
 #include <time.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -127,7 +128,9 @@ bool runSdl(int frames, Figures& out) {
     if (!r) return false;
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(r, &info);
-    std::printf("SDL_Renderer backend: %s\n", info.name);
+    static bool told = false;
+    if (!told) std::printf("SDL_Renderer backend: %s\n", info.name);
+    told = true;
     Image atlasImage = atlasPicture();
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
         atlasImage.getData().data(), atlasImage.getWidth(), atlasImage.getHeight(), 32,
@@ -149,6 +152,10 @@ bool runSdl(int frames, Figures& out) {
             SDL_RenderCopyExF(r, texture, &src, &dst, a, nullptr, SDL_FLIP_NONE);
         }
         SDL_RenderPresent(r);
+        // Wait for the frame as our side does (its offscreen swap finishes the GL work every frame).
+        uint32_t pixel = 0;
+        SDL_Rect one = {0, 0, 1, 1};
+        SDL_RenderReadPixels(r, &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
     };
     frame(0);
     double c0 = cpuSeconds(), t0 = threadSeconds(), w0 = wallSeconds();
@@ -167,29 +174,78 @@ bool runSdl(int frames, Figures& out) {
     return true;
 }
 
+// Median and spread of one figure over the rounds.
+struct Spread {
+    double median = 0, low = 0, high = 0;
+};
+Spread spreadOf(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    Spread s;
+    if (v.empty()) return s;
+    s.low = v.front();
+    s.high = v.back();
+    s.median = v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2.0;
+    return s;
+}
+
+void printSide(const char* name, const std::vector<Figures>& runs) {
+    std::vector<double> cpu, thread, wall;
+    for (const Figures& f : runs) {
+        cpu.push_back(f.cpuPerFrame * 1e3);
+        thread.push_back(f.threadPerFrame * 1e3);
+        wall.push_back(f.wallPerFrame * 1e3);
+    }
+    Spread c = spreadOf(cpu), t = spreadOf(thread), w = spreadOf(wall);
+    std::printf(
+        "%-13s CPU %7.3f [%7.3f-%7.3f]  thread %7.3f [%7.3f-%7.3f]  wall %7.3f [%7.3f-%7.3f] ms/frame\n",
+        name, c.median, c.low, c.high, t.median, t.low, t.high, w.median, w.low, w.high);
+}
+
+double medianOf(const std::vector<Figures>& runs, double Figures::*field) {
+    std::vector<double> v;
+    for (const Figures& f : runs) v.push_back(f.*field);
+    return spreadOf(v).median;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     int frames = argc > 1 ? std::atoi(argv[1]) : 60;
     if (frames <= 0) frames = 60;
-    Figures ours, sdl;
-    if (!runOurs(frames, ours)) {
-        std::printf("no offscreen GL context: nothing measured\n");
-        return 0;
+    const int rounds = 6;
+    // The two sides take turns in the order A B B A A B, so neither always runs first (warm caches, a
+    // busy machine settling) and each side's spread over the rounds shows how steady the figures are.
+    std::vector<Figures> ours, sdl;
+    for (int round = 0; round < rounds; ++round) {
+        const bool oursFirst = round % 4 == 0 || round % 4 == 3;
+        for (int side = 0; side < 2; ++side) {
+            Figures f;
+            if ((side == 0) == oursFirst) {
+                if (!runOurs(frames, f)) {
+                    std::printf("no offscreen GL context: nothing measured\n");
+                    return 0;
+                }
+                ours.push_back(f);
+            } else {
+                if (!runSdl(frames, f)) {
+                    std::printf("SDL_Renderer could not be made: %s\n", SDL_GetError());
+                    return 0;
+                }
+                sdl.push_back(f);
+            }
+        }
     }
-    if (!runSdl(frames, sdl)) {
-        std::printf("SDL_Renderer could not be made: %s\n", SDL_GetError());
-        return 0;
-    }
-    std::printf("%d moving sprites, %d frames\n", kSprites, frames);
+    std::printf("%d moving sprites, %d frames a round, %d rounds a side taken in turns (A B B A A B)\n",
+                kSprites, frames, rounds);
     std::printf(
-        "(CPU counts every thread, the software rasteriser's too; thread counts the drawing thread)\n");
-    std::printf("ours:         %8.3f ms CPU  %8.3f ms thread  %8.3f ms wall per frame, %d draw calls\n",
-                ours.cpuPerFrame * 1e3, ours.threadPerFrame * 1e3, ours.wallPerFrame * 1e3, ours.drawCalls);
-    std::printf("SDL_Renderer: %8.3f ms CPU  %8.3f ms thread  %8.3f ms wall per frame\n",
-                sdl.cpuPerFrame * 1e3, sdl.threadPerFrame * 1e3, sdl.wallPerFrame * 1e3);
-    std::printf("ratio ours / SDL_Renderer: CPU %.2f, thread %.2f, wall %.2f\n",
-                ours.cpuPerFrame / sdl.cpuPerFrame, ours.threadPerFrame / sdl.threadPerFrame,
-                ours.wallPerFrame / sdl.wallPerFrame);
+        "(CPU counts every thread, the software rasteriser's too; thread counts the drawing thread;\n"
+        " both sides wait for each frame's drawing to finish; median [lowest-highest] of the rounds)\n");
+    printSide("ours:", ours);
+    std::printf("              %d draw calls a frame\n", ours.back().drawCalls);
+    printSide("SDL_Renderer:", sdl);
+    std::printf("ratio of medians, ours / SDL_Renderer: CPU %.2f, thread %.2f, wall %.2f\n",
+                medianOf(ours, &Figures::cpuPerFrame) / medianOf(sdl, &Figures::cpuPerFrame),
+                medianOf(ours, &Figures::threadPerFrame) / medianOf(sdl, &Figures::threadPerFrame),
+                medianOf(ours, &Figures::wallPerFrame) / medianOf(sdl, &Figures::wallPerFrame));
     return 0;
 }
