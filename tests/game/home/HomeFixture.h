@@ -9,6 +9,7 @@
 #include "frame/GameConfig.h"
 #include "game/game/ScenePlayFixture.h"
 #include "home/HomeScene.h"
+#include "home/RateData.h"
 #include "home/HomeScenes.h"
 #include "home/TabUiControl.h"
 #include "home/TopBarLayer.h"
@@ -23,12 +24,14 @@ class HomeTest : public ScenePlay {
         GameConfig::destroyInstance();
         SignInManager::destroyInstance();
         MedalsManager::destroyInstance();
+        RateData::destroyInstance();
     }
     void TearDown() override {
         ScenePlay::TearDown();
         GameConfig::destroyInstance();
         SignInManager::destroyInstance();
         MedalsManager::destroyInstance();
+        RateData::destroyInstance();
     }
     void stageHome() {
         stage();

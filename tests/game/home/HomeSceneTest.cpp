@@ -9,6 +9,7 @@
 #include "engine/io/UserDefault.h"
 #include "home/PersonLayer.h"
 #include "home/QuitGameDialog.h"
+#include "home/RateUsDialogC.h"
 #include "home/SignInDialog.h"
 #include "level/LevelLayer.h"
 #include "shop/ShopStore.h"
@@ -247,6 +248,7 @@ struct SignInCase {
     int goldGain;
     int diamondGain;
     int medal;  // the medal enabled, 0 for none
+    bool rate;  // the sign-in rating prompt shows
 };
 
 class SignInReward : public HomeTest, public ::testing::WithParamInterface<SignInCase> {};
@@ -276,14 +278,19 @@ TEST_P(SignInReward, CreditsTheCardsRewardOnceAndEnablesTheMedalOfTheCount) {
         ASSERT_NE(medal, nullptr);
         EXPECT_EQ(medal->getIsEnable(), id == c.medal) << "medal " << id;
     }
+    EXPECT_EQ(m_harness->findAllByType<RateUsDialogC>().size(), c.rate ? 1u : 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, SignInReward,
-    ::testing::Values(SignInCase{"gold", 0, 50, 0, 50, 0, 0}, SignInCase{"diamonds", 1, 5, 1, 0, 5, 0},
-                      SignInCase{"box", 2, 8, 2, 0, 8, 1}, SignInCase{"unknownKind", 7, 9, 3, 0, 0, 1},
-                      SignInCase{"fifthDay", 0, 100, 4, 100, 0, 2}, SignInCase{"tenthDay", 1, 3, 9, 0, 3, 3}),
-    [](const ::testing::TestParamInfo<SignInCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Kinds, SignInReward,
+                         ::testing::Values(SignInCase{"gold", 0, 50, 0, 50, 0, 0, false},
+                                           SignInCase{"diamonds", 1, 5, 1, 0, 5, 0, true},
+                                           SignInCase{"box", 2, 8, 2, 0, 8, 1, true},
+                                           SignInCase{"unknownKind", 7, 9, 3, 0, 0, 1, true},
+                                           SignInCase{"fifthDay", 0, 100, 4, 100, 0, 2, true},
+                                           SignInCase{"tenthDay", 1, 3, 9, 0, 3, 3, true},
+                                           SignInCase{"eighthDayStartsTheCycleAgain", 0, 50, 7, 50, 0, 2,
+                                                      false}),
+                         [](const ::testing::TestParamInfo<SignInCase>& info) { return info.param.name; });
 
 TEST_F(HomeSceneTest, AConfirmFromAnotherSenderSignsInWithoutReward) {
     HomeScene* home = runHome();
