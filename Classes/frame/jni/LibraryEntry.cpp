@@ -1,0 +1,11 @@
+// The game's library entry, built against the JDK's (or the phone's) jni.h.
+#include "engine/platform/LibraryEntry.h"
+
+#include "frame/TunefrostApplication.h"
+
+// A second load (the activity made again) replaces the application object: the holder deletes the one it
+// held once the new one is stored.
+extern "C" JNIEXPORT void tf_library_entry(JNIEnv* env) {
+    (void)env;
+    createTunefrostApplication();
+}
