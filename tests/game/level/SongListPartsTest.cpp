@@ -1,0 +1,353 @@
+// The parts of the song list on their own: the song cell's look for every unlock state, the level group
+// row's heights and reuse, the tab control's thirds, and the tutorial spotlight's free and forced taps.
+#include "SongListFixture.h"
+#include "engine/core/Director.h"
+#include "engine/core/EventDispatcher.h"
+#include "frame/CStrinCfg.h"
+#include "frame/MultiLangLabelTTF.h"
+#include "frame/QorUtils.h"
+#include "game/StarCrownView.h"
+#include "game/LikeButton.h"
+#include "level/BaseToturialDialog.h"
+#include "level/LevelRewardItem.h"
+
+namespace {
+
+using tftest::SongListStage;
+
+class SongListParts : public SongListStage {
+  protected:
+    void SetUp() override {
+        SongListStage::SetUp();
+        stage();
+    }
+    SongRecordModel* record(int id) const { return SongRecordManager::getInstance()->getRecord(id); }
+    SongSelectItem* cell(int id, int itemType = SONG_ITEM_NORMAL) {
+        SongSelectItem* item = SongSelectItem::create(record(id), tf::Size(666, 164), itemType);
+        item->setPosition(360, 640);
+        m_harness->runningScene()->addChild(item);
+        return item;
+    }
+};
+
+// What the cell shows, as a short text: first button frame, second button frame or "-", icons and texts.
+std::string looks(SongSelectItem* c) {
+    auto on = [](tf::Node* n) { return n && n->isVisible(); };
+    std::string s;
+    auto frame = [&](MySprite* b) -> std::string {
+        if (!on(b)) return "-";
+        for (const char* f : {"song/btn_play.png", "song/btn_video.png", "song/btn_gold.png", "song/btn_diamond.png"})
+            if (tf::TestHarness::showsFrame(b, f)) return std::string(f).substr(9, std::string(f).size() - 13);
+        return "?";
+    };
+    s += frame(c->getFirstButton()) + "/" + frame(c->getSecondButton());
+    if (on(c->getPlayText())) s += " play";
+    if (on(c->getVideoIcon())) s += " video";
+    if (on(c->getFreeText())) s += " free";
+    if (on(c->getGoldIcon())) s += " gold";
+    if (on(c->getDiamondIcon())) s += " diamond";
+    if (on(c->getLevelRequireLabel())) s += " level";
+    if (on(c->getNoticeDot())) s += " dot";
+    if (on(c->getLikeButton())) s += " heart";
+    if (on(c->getStarView())) s += " stars";
+    if (on(c->getDiscountBadge())) s += " discount";
+    return s;
+}
+
+struct LookCase {
+    const char* what;
+    int id;
+    bool unlocked;
+    int bestScore;
+    int playStarts;
+    const char* expected;
+};
+
+TEST_F(SongListParts, EachUnlockStateHasItsButtons) {
+    // 1 trial (free), 10 gold 100, 11 diamonds 20, 12 video, 13 level 1, 17 level 2, 21 free.
+    const LookCase cases[] = {
+        {"free trial song, never played: no dot", 1, false, 0, 0, "play/- play heart"},
+        {"free song never played", 21, false, 0, 0, "play/- play dot heart"},
+        {"free song played once", 21, false, 0, 1, "play/- play heart"},
+        {"free song with a best score", 21, false, 5, 1, "play/- play heart stars"},
+        {"gold song locked", 10, false, 0, 0, "video/gold video free gold"},
+        {"gold song unlocked", 10, true, 0, 1, "play/- play heart"},
+        {"diamond song locked", 11, false, 0, 0, "video/diamond video free diamond"},
+        {"diamond song with a best score is playable", 11, false, 9, 1, "play/- play heart stars"},
+        {"video song never unlocked", 12, false, 0, 0, "video/gold video free gold heart"},
+        {"video song unlocked", 12, true, 0, 1, "play/- play heart"},
+        {"level song reached", 13, false, 0, 1, "play/- play heart"},
+        {"level song above the level", 17, false, 0, 0, "-/- level"},
+    };
+    for (const LookCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        SongRecordModel* r = record(c.id);
+        r->setIsUnlcoked(c.unlocked);
+        r->setBestScore(c.bestScore);
+        r->setBestTiles(c.bestScore);
+        r->setPlayStartTimes(c.playStarts);
+        SongSelectItem* fresh = cell(c.id);
+        EXPECT_EQ(looks(fresh), c.expected);
+        // A reused cell that showed another song looks the same.
+        SongSelectItem* reused = cell(c.id == 21 ? 12 : 21);
+        reused->updateRecord(r, SONG_ITEM_NORMAL);
+        EXPECT_EQ(looks(reused), c.expected);
+        fresh->removeFromParent();
+        reused->removeFromParent();
+    }
+}
+
+TEST_F(SongListParts, ALockedLevelSongIsGreyWithItsLockedCoverAndRequirement) {
+    SongSelectItem* c = cell(17, SONG_ITEM_LEVEL);
+    EXPECT_EQ(c->getTitleLabel()->getColor(), tf::Color3B(131, 132, 155));
+    EXPECT_TRUE(tf::TestHarness::showsFrame(c->getCover(), record(17)->getSongIconLocked()));
+    EXPECT_EQ(m_harness->textOf(c->getLevelRequireLabel()), "Unlocks at level 2");
+    SongSelectItem* reached = cell(13, SONG_ITEM_LEVEL);
+    EXPECT_EQ(reached->getTitleLabel()->getColor(), tf::Color3B(72, 123, 185));
+    EXPECT_TRUE(tf::TestHarness::showsFrame(reached->getCover(), record(13)->getSongIconLocked()) == false);
+}
+
+TEST_F(SongListParts, TheDiscountPriceShowsOnlyForTodaysSongWhileLocked) {
+    GameData::getInstance()->setDiscountSongId(10);
+    GameData::getInstance()->setDiscountSongValue(50);
+    SongSelectItem* today = cell(10);
+    EXPECT_TRUE(today->getDiscountBadge()->isVisible());
+    EXPECT_EQ(m_harness->textOf(today->getPriceLabel()), "x 50");
+    SongSelectItem* other = cell(11);
+    EXPECT_FALSE(other->getDiscountBadge()->isVisible());
+    EXPECT_EQ(m_harness->textOf(other->getPriceLabel()), "x 20");
+    record(10)->setIsUnlcoked(true);
+    today->updateRecord(record(10), SONG_ITEM_NORMAL);
+    EXPECT_FALSE(today->getDiscountBadge()->isVisible());
+}
+
+TEST_F(SongListParts, ACellReportsItsButtonsWithTheirPayModes) {
+    SongSelectItem* c = cell(10);
+    std::vector<int> modes;
+    int plain = 0, listens = 0;
+    c->setSongSelectCallback([&](tf::Ref*, SongRecordModel*) { ++plain; });
+    c->setSongListenCallback([&](tf::Ref*, SongRecordModel*) { ++listens; });
+    // A button reports a frame after its release.
+    auto tap = [&](tf::Node* button) {
+        m_harness->tapNode(button);
+        frames(2);
+    };
+    frames(1);
+    // Without the typed callback both buttons fall back to the plain one.
+    tap(c->getFirstButton());
+    tap(c->getSecondButton());
+    EXPECT_EQ(plain, 2);
+    c->setSongListenCallbackWithType([&](tf::Ref* sender, SongRecordModel* r, int mode) {
+        EXPECT_EQ(sender, c);
+        EXPECT_EQ(r, record(10));
+        modes.push_back(mode);
+    });
+    tap(c->getFirstButton());
+    tap(c->getSecondButton());
+    c->startPlay();
+    tap(c->getListenButton());
+    EXPECT_EQ(modes, (std::vector<int>{1, 0, 1}));
+    EXPECT_EQ(listens, 1);
+    EXPECT_EQ(plain, 2);
+    // Without a record nothing is built.
+    SongSelectItem* empty = SongSelectItem::create(nullptr, tf::Size(666, 164), 0);
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(empty->getChildrenCount(), 0u);
+}
+
+TEST_F(SongListParts, TheListenButtonShowsPauseWhileThisSongPreviews) {
+    SongSelectItem* c = cell(21);
+    SongSelectItem* other = cell(1);
+    SongManager::getInstance()->playSong(21);
+    EXPECT_TRUE(tf::TestHarness::showsFrame(c->getListenButton(), "song/listen_pause.png"));
+    EXPECT_TRUE(tf::TestHarness::showsFrame(other->getListenButton(), "song/listen_start.png"));
+    SongManager::getInstance()->stopPlaySong();
+    EXPECT_TRUE(tf::TestHarness::showsFrame(c->getListenButton(), "song/listen_start.png"));
+}
+
+struct HeightCase {
+    int songs;
+    bool rewardSong;
+    bool gift;
+    float height;
+};
+
+TEST_F(SongListParts, GroupHeightsCountSongsGiftAndRewardSong) {
+    SongRecordModel reward;
+    const HeightCase cases[] = {
+        {3, false, false, 595}, {3, false, true, 679}, {3, true, false, 775},
+        {1, false, false, 235}, {5, false, false, 955},
+        // Both: the gift row sits above the reward song instead of under it.
+        {3, true, true, 859},
+    };
+    for (const HeightCase& c : cases) {
+        LevelSongGroupModel group;
+        for (int i = 0; i < c.songs; ++i) group.getSongs().push_back(record(13));
+        group.setRewardSong(c.rewardSong ? &reward : nullptr);
+        group.setHasLevelReward(c.gift);
+        EXPECT_FLOAT_EQ(LevelSongGroupItem::getLevlGroupItemHeight(&group), c.height)
+            << c.songs << " songs, reward song " << c.rewardSong << ", gift " << c.gift;
+    }
+}
+
+TEST_F(SongListParts, AReusedGroupRowKeepsOrdinaryCellsAndDropsTheSurplus) {
+    LevelSongGroupModel* one = SongRecordManager::getInstance()->getLevelSongGroupByLevel(1);
+    LevelSongGroupModel* two = SongRecordManager::getInstance()->getLevelSongGroupByLevel(2);
+    ASSERT_NE(one, nullptr);
+    ASSERT_NE(two, nullptr);
+    const float h1 = LevelSongGroupItem::getLevlGroupItemHeight(one);
+    LevelSongGroupItem* row = LevelSongGroupItem::create(one, tf::Size(714, h1), tf::Size(666, 164));
+    m_harness->runningScene()->addChild(row);
+    EXPECT_TRUE(tf::TestHarness::showsFrame(row->getHeader(), "song/lv_bg.png"));
+    EXPECT_EQ(m_harness->textOf(row->getHeaderLabel()), getLocalString("rank_level") + " 1");
+    BaseSongSelectItem* kept = row->getSongItem(0);
+    ASSERT_NE(kept, nullptr);
+    ASSERT_NE(row->getSongItem(2), nullptr);
+    ASSERT_NE(row->getRewardSongItem(), nullptr);
+    EXPECT_EQ(row->getRewardItem(), nullptr);
+    // Cells stack from 50 below the top, 180 apart; the reward song follows the last one.
+    EXPECT_FLOAT_EQ(row->getSongItem(1)->getPositionY(), h1 - 50 - 180);
+    EXPECT_FLOAT_EQ(row->getRewardSongItem()->getPositionY(), h1 - 50 - 3 * 180);
+
+    // Level 2: two songs, a gift row, no reward song; the player is below it.
+    const float h2 = LevelSongGroupItem::getLevlGroupItemHeight(two);
+    row->updateView(two, tf::Size(714, h2));
+    EXPECT_EQ(row->getSongItem(0), kept) << "an ordinary level cell is reused";
+    EXPECT_EQ(row->getSongItem(0)->getRecord()->getID(), 17);
+    EXPECT_EQ(row->getSongItem(2), nullptr) << "the surplus cell is removed";
+    EXPECT_EQ(row->getRewardSongItem(), nullptr);
+    ASSERT_NE(row->getRewardItem(), nullptr);
+    EXPECT_FLOAT_EQ(row->getRewardItem()->getPositionY(), h2 - 50 - 2 * 180);
+    EXPECT_TRUE(row->getRewardItem()->getGreyGift()->isVisible());
+    EXPECT_TRUE(tf::TestHarness::showsFrame(row->getHeader(), "song/lv_bg_disable.png"));
+    EXPECT_EQ(m_harness->textOf(row->getHeaderLabel()), getLocalString("rank_level") + " 2");
+    EXPECT_EQ(static_cast<int>(m_harness->findAllByType<SongSelectItem>(row).size()), 2);
+}
+
+TEST_F(SongListParts, TheTabControlsThirdsSelectLevelSongsAndLiked) {
+    TabRankChartControl* tabs = TabRankChartControl::create(SONG_RANK_SONGS);
+    ASSERT_NE(tabs, nullptr);
+    tabs->setAnchorPoint(tf::Vec2(0.5f, 0.5f));
+    tabs->setPosition(360, 1160);
+    m_harness->runningScene()->addChild(tabs);
+    std::vector<std::pair<int, int>> calls;
+    tabs->setTabRankSelectCallback([&](tf::Ref*, int from, int to) { calls.push_back({from, to}); });
+    frames(1);
+    const float w = tabs->getContentSize().width, h = tabs->getContentSize().height;
+    auto at = [&](float share) { return tabs->convertToWorldSpace(tf::Vec2(w * share, h / 2)); };
+    m_host->notePlayer().clearPlayed();
+
+    m_harness->tap(at(0.1f));  // left: levels
+    m_harness->tap(at(0.9f));  // right: liked
+    m_harness->tap(at(0.9f));  // the same tab again still reports
+    m_harness->tap(at(0.5f));  // centre: songs
+    m_harness->touchBegan(at(0.2f));
+    m_harness->touchMoved(at(0.5f));  // into another third: cancelled
+    m_harness->touchEnded(at(0.5f));
+    m_harness->tap(tabs->convertToWorldSpace(tf::Vec2(w / 2, h + 20)));  // above the control: not claimed
+    EXPECT_EQ(calls, (std::vector<std::pair<int, int>>{{2, 0}, {0, 1}, {1, 1}, {1, 2}}));
+    EXPECT_EQ(tabs->getRankType(), SONG_RANK_SONGS);
+    EXPECT_EQ(m_host->notePlayer().played().size(), 4u) << "a click note for each completed tap";
+    EXPECT_TRUE(tabs->getHighlight(1)->isVisible());
+    EXPECT_FALSE(tabs->getHighlight(0)->isVisible());
+    EXPECT_EQ(tabs->getLabel(1)->getColor(), tf::Color3B::WHITE);
+
+    tabs->changeRankType(SONG_RANK_SONGS);  // shown already: no report
+    EXPECT_EQ(calls.size(), 4u);
+    tabs->showNotify(3, true);  // not a notification dot
+    EXPECT_FALSE(tabs->getDot(3)->isVisible());
+    tabs->showNotify(2, true);
+    EXPECT_TRUE(tabs->getDot(2)->isVisible());
+    tabs->showNotify(2, false);
+    EXPECT_FALSE(tabs->getDot(2)->isVisible());
+    EXPECT_FALSE(tabs->getDot(2)->isRunningAnyAction());
+}
+
+TEST_F(SongListParts, TheLevelUpDotShowsUntilTheLevelTabIsShown) {
+    GameData::getInstance()->SyncIsLevelUp(true);
+    TabRankChartControl* tabs = TabRankChartControl::create(SONG_RANK_SONGS);
+    EXPECT_TRUE(tabs->getDot(3)->isVisible());
+    tabs->updateRankType(SONG_RANK_LEVEL);
+    EXPECT_FALSE(tabs->getDot(3)->isVisible());
+    EXPECT_FALSE(GameData::getInstance()->getIsLevelUp());
+    GameData::destroyInstance();
+    EXPECT_FALSE(GameData::getInstance()->getIsLevelUp()) << "cleared in the store too";
+}
+
+
+TEST_F(SongListParts, AFreeSpotlightFinishesOnceOnAnyTapAndPassesItOn) {
+    int below = 0;
+    tf::Layer* probe = tf::Layer::create();
+    m_harness->runningScene()->addChild(probe);
+    auto* listener = tf::EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [&](tf::Touch*, tf::Event*) {
+        ++below;
+        return true;
+    };
+    tf::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, probe);
+    BaseToturialDialog* dialog = BaseToturialDialog::create(3);
+    ASSERT_NE(dialog, nullptr);
+    dialog->setStencilRect(tf::Rect(300, 600, 120, 80));
+    int finished = 0;
+    dialog->setOnToturialFinishCallback([&](tf::Ref* sender) {
+        EXPECT_EQ(sender, dialog);
+        ++finished;
+    });
+    m_harness->runningScene()->addChild(dialog, 101);
+    frames(1);
+    tf::RefPtr<BaseToturialDialog> keep(dialog);
+    m_harness->tap(tf::Vec2(50, 50));  // outside the spotlight
+    m_harness->tap(tf::Vec2(60, 60));  // a second tap within 0.1 s
+    EXPECT_EQ(finished, 0);
+    seconds(0.2f);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(below, 2);
+    EXPECT_EQ(dialog->getParent(), nullptr);
+}
+
+struct ForcedCase {
+    const char* what;
+    std::vector<tf::Vec2> path;  // began, moved..., ended
+    bool finishes;
+};
+
+TEST_F(SongListParts, AForcedSpotlightFinishesOnlyOnACompleteTapInsideAndPassesNothing) {
+    const ForcedCase cases[] = {
+        {"tap inside", {{360, 640}, {360, 640}}, true},
+        {"tap outside", {{50, 50}, {50, 50}}, false},
+        {"starts inside, slides out", {{360, 640}, {500, 640}, {500, 640}}, false},
+        {"starts inside, slides out and back", {{360, 640}, {500, 640}, {360, 640}, {360, 640}}, false},
+        {"starts outside, slides in", {{50, 50}, {360, 640}, {360, 640}}, false},
+    };
+    for (const ForcedCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        int below = 0;
+        tf::Layer* probe = tf::Layer::create();
+        m_harness->runningScene()->addChild(probe);
+        auto* listener = tf::EventListenerTouchOneByOne::create();
+        listener->onTouchBegan = [&](tf::Touch*, tf::Event*) {
+            ++below;
+            return true;
+        };
+        tf::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, probe);
+        BaseToturialDialog* dialog = BaseToturialDialog::create(4);
+        tf::Sprite* stencil = qor_CreateSprite("game_guide/stencil_buy_song.png");
+        stencil->setPosition(360, 640);
+        dialog->setStencilSprite(stencil);
+        dialog->setIsForcelyGuide(true);
+        int finished = 0;
+        dialog->setOnToturialFinishCallback([&](tf::Ref*) { ++finished; });
+        m_harness->runningScene()->addChild(dialog, 101);
+        frames(1);
+        m_harness->touchBegan(c.path.front());
+        for (size_t i = 1; i + 1 < c.path.size(); ++i) m_harness->touchMoved(c.path[i]);
+        m_harness->touchEnded(c.path.back());
+        seconds(0.2f);
+        EXPECT_EQ(finished, c.finishes ? 1 : 0);
+        EXPECT_EQ(below, 0);
+        if (dialog->getParent()) dialog->removeFromParent();
+        probe->removeFromParent();
+    }
+}
+
+}  // namespace
