@@ -36,8 +36,10 @@ std::string looks(SongSelectItem* c) {
     std::string s;
     auto frame = [&](MySprite* b) -> std::string {
         if (!on(b)) return "-";
-        for (const char* f : {"song/btn_play.png", "song/btn_video.png", "song/btn_gold.png", "song/btn_diamond.png"})
-            if (tf::TestHarness::showsFrame(b, f)) return std::string(f).substr(9, std::string(f).size() - 13);
+        for (const char* f :
+             {"song/btn_play.png", "song/btn_video.png", "song/btn_gold.png", "song/btn_diamond.png"})
+            if (tf::TestHarness::showsFrame(b, f))
+                return std::string(f).substr(9, std::string(f).size() - 13);
         return "?";
     };
     s += frame(c->getFirstButton()) + "/" + frame(c->getSecondButton());
@@ -175,8 +177,11 @@ struct HeightCase {
 TEST_F(SongListParts, GroupHeightsCountSongsGiftAndRewardSong) {
     SongRecordModel reward;
     const HeightCase cases[] = {
-        {3, false, false, 595}, {3, false, true, 679}, {3, true, false, 775},
-        {1, false, false, 235}, {5, false, false, 955},
+        {3, false, false, 595},
+        {3, false, true, 679},
+        {3, true, false, 775},
+        {1, false, false, 235},
+        {5, false, false, 955},
         // Both: the gift row sits above the reward song instead of under it.
         {3, true, true, 859},
     };
@@ -274,7 +279,6 @@ TEST_F(SongListParts, TheLevelUpDotShowsUntilTheLevelTabIsShown) {
     EXPECT_FALSE(GameData::getInstance()->getIsLevelUp()) << "cleared in the store too";
 }
 
-
 TEST_F(SongListParts, AFreeSpotlightFinishesOnceOnAnyTapAndPassesItOn) {
     int below = 0;
     tf::Layer* probe = tf::Layer::create();
@@ -284,7 +288,8 @@ TEST_F(SongListParts, AFreeSpotlightFinishesOnceOnAnyTapAndPassesItOn) {
         ++below;
         return true;
     };
-    tf::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, probe);
+    tf::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
+                                                                                              probe);
     BaseToturialDialog* dialog = BaseToturialDialog::create(3);
     ASSERT_NE(dialog, nullptr);
     dialog->setStencilRect(tf::Rect(300, 600, 120, 80));
@@ -329,7 +334,8 @@ TEST_F(SongListParts, AForcedSpotlightFinishesOnlyOnACompleteTapInsideAndPassesN
             ++below;
             return true;
         };
-        tf::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, probe);
+        tf::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
+                                                                                                  probe);
         BaseToturialDialog* dialog = BaseToturialDialog::create(4);
         tf::Sprite* stencil = qor_CreateSprite("game_guide/stencil_buy_song.png");
         stencil->setPosition(360, 640);
