@@ -236,9 +236,9 @@ def small_star(name, size, kind, on):
 
 
 def song_frames():
-    play = lambda c, w, h: C.play_triangle(c, w / 2, h / 2 - 4, 22)
     return [song_row_bg()] + [hard_badge("song/hadtype/hard_%d.png" % k, k) for k in range(4)] + [
-        pill_button("song/btn_play.png", 178, 50, P.GREEN, play),
+        # The cells write "Play" on it.
+        pill_button("song/btn_play.png", 178, 50, P.GREEN),
         pill_button("song/btn_video.png", 178, 50, P.VIOLET),
         pill_button("song/btn_gold.png", 178, 50, P.GOLD),
         pill_button("song/btn_diamond.png", 178, 50, P.DIAMOND_DEEP),

@@ -290,10 +290,10 @@ def cell_files():
     def hard(k):
         col = [P.GREEN, P.FROST_DEEP, P.GOLD_DEEP, P.ROSE][k]
 
+        # A plain ribbon: the cell writes the difficulty's word on it.
         def draw(c):
             c.path("M0,0 H90 L110,40 H0 Z", fill=c.linear([(0, lighten(col, 0.2)), (1, col)], x2=1, y2=0))
-            for i in range(k + 1):
-                c.path(star_path(16 + i * 20, 20, 8, 3.5), fill="#ffffff")
+            c.rect(0, 0, 92, 4, fill="#ffffff", opacity=0.3)
         return Picture("img/over/list_%d.png" % k, 110, 40, draw)
 
     def new_tag(c):

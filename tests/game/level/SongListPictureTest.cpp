@@ -1,0 +1,145 @@
+// The song list drawn by the real renderer with the shipped pictures: each tab, a locked and an unlocked
+// cell of every unlock type, and the tutorial spotlight. Each picture is saved for a look and checked
+// where it must show something.
+#include <cstdlib>
+
+#include "SongListFixture.h"
+#include "engine/base/Integer.h"
+#include "engine/render/Image.h"
+#include "game/StarCrownView.h"
+#include "level/BaseToturialDialog.h"
+#include "support/OffscreenGL.h"
+
+namespace {
+
+using tftest::SongListStage;
+
+constexpr int kFrameW = 432;
+constexpr int kFrameH = 768;
+
+class SongListPicture : public SongListStage {
+  protected:
+    void SetUp() override {
+        if (!tftest::OffscreenGL::available()) GTEST_SKIP() << "no offscreen GL context here";
+        SongListStage::SetUp();
+        ASSERT_TRUE(m_gl.open(kFrameW, kFrameH));
+        m_frameSize = tf::Size(kFrameW, kFrameH);
+        m_pictureRenderer = m_gl.renderer();
+    }
+    void TearDown() override {
+        if (!m_gl.isOpen()) return;
+        SongListStage::TearDown();
+        m_gl.close();
+    }
+    tf::Image shot(const std::string& name) {
+        tf::Image image;
+        EXPECT_TRUE(m_gl.renderer()->readPixels(image));
+        const char* out = std::getenv("TF_SCREENSHOT_DIR");
+        const std::string path = std::string(out ? out : ".") + "/" + name + ".png";
+        EXPECT_TRUE(image.saveToPNG(path)) << path;
+        return image;
+    }
+    static int brightness(uint32_t rgba) {
+        return static_cast<int>(((rgba >> 24) & 0xFF) + ((rgba >> 16) & 0xFF) + ((rgba >> 8) & 0xFF));
+    }
+    static uint32_t pixelAt(const tf::Image& image, const tf::Vec2& p) {
+        const float scale = static_cast<float>(kFrameW) / 720.0f;
+        return image.getPixel(static_cast<int>(p.x * scale), static_cast<int>(kFrameH - 1 - p.y * scale));
+    }
+    // How many sample points of the node's box stand out from the pixel just left of it.
+    static int marks(const tf::Image& image, tf::Node* node) {
+        if (!node) return 0;
+        const tf::Vec2 a = node->convertToWorldSpace(tf::Vec2(0, 0));
+        const tf::Vec2 b =
+            node->convertToWorldSpace(tf::Vec2(node->getContentSize().width, node->getContentSize().height));
+        const uint32_t outside = pixelAt(image, tf::Vec2(std::max(a.x - 6.0f, 0.0f), (a.y + b.y) / 2));
+        int differing = 0;
+        for (float x = a.x + 2; x < b.x - 2; x += 4)
+            for (float y = a.y + 2; y < b.y - 2; y += 4)
+                if (std::abs(brightness(pixelAt(image, tf::Vec2(x, y))) - brightness(outside)) > 60)
+                    ++differing;
+        return differing;
+    }
+    void settle() { frames(20); }
+
+    tftest::OffscreenGL m_gl;
+};
+
+TEST_F(SongListPicture, EachTab) {
+    SongRecordManager* records = SongRecordManager::getInstance();
+    for (int id : {10, 13, 19}) {
+        records->saveIsLike(id, true);
+        records->getRecord(id)->setIsLiked(true);
+    }
+    records->saveBestScore(21, 12, 12);
+    ASSERT_NE(showPage(), nullptr);
+    for (int tab : {SONG_RANK_SONGS, SONG_RANK_LEVEL, SONG_RANK_FAVORITE}) {
+        selectTab(tab);
+        settle();
+        const tf::Image image = shot("songlist_tab_" + std::to_string(tab));
+        EXPECT_GT(marks(image, m_page->getTabControl()->getHighlight(tab == 0 ? 0 : tab == 2 ? 1 : 2)), 20);
+        const std::vector<SongSelectItem*> cells = songCells();
+        ASSERT_FALSE(cells.empty());
+        for (SongSelectItem* cell : cells) {
+            if (cell->convertToWorldSpace(tf::Vec2()).y < 0) continue;
+            EXPECT_GT(marks(image, cell->getCover()), 20) << "song " << cell->getRecord()->getID();
+        }
+    }
+}
+
+TEST_F(SongListPicture, LockedAndUnlockedCellsOfEveryUnlockType) {
+    stage();
+    SongRecordManager* records = SongRecordManager::getInstance();
+    // Free, gold, diamonds, video, level, level reward; then the same songs unlocked and played.
+    const int ids[] = {21, 10, 11, 12, 17, 16};
+    for (bool unlocked : {false, true}) {
+        tf::Scene* scene = tf::Scene::create();
+        m_harness->runScene(scene);
+        std::vector<SongSelectItem*> cells;
+        float y = 1280 - 110;
+        for (int id : ids) {
+            SongRecordModel* record = records->getRecord(id);
+            if (unlocked) {
+                record->setIsUnlcoked(true);
+                records->saveBestScore(id, 9, 9);
+            }
+            SongSelectItem* cell = SongSelectItem::create(record, tf::Size(666, 164), SONG_ITEM_NORMAL);
+            cell->setPosition(360, y);
+            scene->addChild(cell);
+            cells.push_back(cell);
+            y -= 200;
+        }
+        settle();
+        const tf::Image image = shot(unlocked ? "songlist_cells_unlocked" : "songlist_cells_locked");
+        for (SongSelectItem* cell : cells) {
+            SCOPED_TRACE(cell->getRecord()->getID());
+            EXPECT_GT(marks(image, cell->getCover()), 20);
+            EXPECT_GT(marks(image, cell->getTitleLabel()), 5);
+            for (tf::Node* part : {static_cast<tf::Node*>(cell->getFirstButton()),
+                                   static_cast<tf::Node*>(cell->getSecondButton()),
+                                   static_cast<tf::Node*>(cell->getStarView())}) {
+                if (part->isVisible()) {
+                    EXPECT_GT(marks(image, part), 10);
+                }
+            }
+        }
+    }
+}
+
+TEST_F(SongListPicture, TheTutorialSpotlight) {
+    ASSERT_NE(showPage(), nullptr);
+    settle();
+    tf::RefPtr<tf::Integer> step(tf::Integer::create(4));
+    tf::NotificationCenter::getInstance()->postNotification("toturial_show", step.get());
+    settle();
+    auto* dialog = m_harness->findByType<BaseToturialDialog>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->getIsForcelyGuide());
+    const tf::Image image = shot("songlist_tutorial");
+    // Dimmed outside the spotlight, bright inside it (the first row's play button).
+    const tf::Rect spot = dialog->getStencilRect();
+    const tf::Vec2 inside(spot.origin.x + spot.size.width / 2, spot.origin.y + spot.size.height / 2);
+    EXPECT_GT(brightness(pixelAt(image, inside)), brightness(pixelAt(image, tf::Vec2(360, 200))));
+}
+
+}  // namespace
