@@ -85,6 +85,13 @@ def signin_frames():
 
 
 # ---- song unlock dialog ----------------------------------------------------------------------------------------
+def _unlock_button(c):
+    # light, so the button's orange words and price read on it
+    c.rect(0, 10, 420, 100, 50, fill=darken(P.GOLD, 0.35))
+    c.rect(0, 0, 420, 100, 50, fill=c.linear([(0, "#ffffff"), (1, CREAM)]))
+    c.rect(50, 10, 320, 9, 4.5, fill="#ffffff", opacity=0.8)
+
+
 def unlock_frames():
     from tfpic.art import hud
 
@@ -99,7 +106,7 @@ def unlock_frames():
 
     return [Picture("unlock/cancel.png", 64, 64, lambda c: C.close_button(c, 32, 30, 27, colour="#5b6590")),
             arrow("last"), arrow("next"),
-            Picture("unlock/btn.png", 420, 110, lambda c: C.pill(c, 0, 0, 420, 110, P.GREEN)),
+            Picture("unlock/btn.png", 420, 110, _unlock_button),
             hud.video_small("unlock/unlock_btn_video.png", 64, 54),
             hud.gem_icon("unlock/unlock_btn_diamond.png", 60, 52), hud.coin_icon("unlock/unlock_btn_gold.png", 56)]
 
@@ -119,7 +126,8 @@ def unlock_files():
 
 # ---- quit dialog ----------------------------------------------------------------------------------------------
 def quit_frames():
-    return [Picture("quit/yes.png", 240, 90, lambda c: C.pill(c, 0, 0, 240, 90, P.ROSE)),
+    # the leave button is the quiet one (its words are light blue), staying is the bright one
+    return [Picture("quit/yes.png", 240, 90, lambda c: C.pill(c, 0, 0, 240, 90, "#3a4470")),
             Picture("quit/no.png", 240, 90, lambda c: C.pill(c, 0, 0, 240, 90, P.GREEN))]
 
 
@@ -128,12 +136,14 @@ def quit_files():
         C.panel(c, 4, 4, 632, 412)
 
     def signin_top(c):
-        C.panel(c, 4, 40, 706, 366, top="#3b2a78", bottom=P.INK)
-        c.ellipse(357, 150, 300, 120, fill=c.radial([(0, P.VIOLET, 0.45), (1, P.VIOLET, 0)]))
-        for x, y, r in [(150, 90, 10), (560, 110, 14), (220, 220, 7), (520, 240, 9), (620, 70, 6)]:
+        # a night band over the panel's upper part; the question sits on its lower half
+        C.panel(c, 4, 30, 706, 226, top="#3b2a78", bottom=P.INK)
+        c.ellipse(357, 150, 300, 90, fill=c.radial([(0, P.VIOLET, 0.4), (1, P.VIOLET, 0)]))
+        for x, y, r in [(120, 80, 10), (600, 96, 13), (200, 200, 6), (540, 210, 8), (660, 64, 6), (300, 70, 5)]:
             C.star(c, x, y, r, fill="#ffffff")
-        c.path(C.heart_path(357, 170, 120), fill=c.linear([(0, "#ff8fb0"), (1, P.ROSE)]))
-    return [Picture("img/dialog_bg_short.png", 640, 420, short_bg), Picture("img/dialog_signin_top.png", 714, 411, signin_top)]
+        c.circle(80, 150, 26, fill="#fff6d8")
+        c.circle(92, 142, 24, fill="#2f2466")
+    return [Picture("img/dialog_bg_short.png", 640, 420, short_bg), Picture("img/dialog_signin_top.png", 714, 260, signin_top)]
 
 
 # ---- profile and settings ---------------------------------------------------------------------------------------

@@ -95,9 +95,16 @@ def lottery_files():
 
 # ---- purchase dialog -------------------------------------------------------------------------------------------
 def purchase_frames():
-    def back(colour):
+    def back(colour, height=214):
         def draw(c):
-            C.panel(c, 0, 0, 664, 240, r=36, top=lighten(colour, 0.1), bottom=P.INK, rim=colour)
+            if height > 214:
+                # the diamond form's one row leaves room: a pale field with the video's reward below it
+                c.rect(0, 180, 664, height - 180, 36, fill=c.linear([(0, "#eaf6ff"), (1, "#cfe9ff")]))
+                c.ellipse(332, height - 150, 200, 110, fill=c.radial([(0, P.DIAMOND, 0.45), (1, P.DIAMOND, 0)]))
+                C.gem(c, 332, height - 150, 150, 126)
+                for x, y, r in [(210, height - 210, 9), (460, height - 90, 7), (480, height - 230, 5)]:
+                    C.star(c, x, y, r, fill="#ffffff")
+            C.panel(c, 0, 0, 664, 214, r=36, top=lighten(colour, 0.1), bottom=P.INK, rim=colour)
             for x, y, r in [(50, 40, 6), (620, 36, 8), (580, 150, 4), (90, 160, 5)]:
                 C.star(c, x, y, r, fill="#ffffff")
         return draw
@@ -123,14 +130,14 @@ def purchase_frames():
                 C.coin(c, 24 + (i % 3) * 26, 56 - (i // 3) * 22, 20)
         return Picture("purchase/buy_coin_%d.png" % k, 100, 80, draw)
 
-    return [Picture("purchase/buy_coin_back_1.png", 664, 240, back(P.GOLD)),
-            Picture("purchase/buy_diamond_back_1.png", 664, 240, back(P.DIAMOND_DEEP)),
+    return [Picture("purchase/buy_coin_back_1.png", 664, 214, back(P.GOLD)),
+            Picture("purchase/buy_diamond_back_1.png", 664, 635, back(P.DIAMOND_DEEP, 635)),
             Picture("purchase/closer.png", 64, 64, lambda c: C.close_button(c, 32, 30, 27, colour="#5b6590")),
             Picture("purchase/buy_coin_title_en.png", 340, 96, coins_title),
             Picture("purchase/buy_diamond_title_en.png", 340, 96, gems_title),
             Picture("purchase/item_bg.png", 600, 88, item_bg), coins(1), coins(2), coins(3),
             Picture("purchase/buy_gem_1.png", 100, 80, lambda c: C.gem(c, 50, 40, 76, 64)),
-            Picture("purchase/buy_button_1.png", 190, 70, lambda c: C.pill(c, 0, 0, 190, 70, P.DIAMOND_DEEP)),
+            Picture("purchase/buy_button_1.png", 190, 70, _cream_button(190, 70)),
             hud.gem_icon("purchase/btn_diamond.png", 40, 34),
             Picture("purchase/buy_button_video.png", 190, 70, lambda c: C.pill(c, 0, 0, 190, 70, P.VIOLET)),
             hud.video_small("purchase/buy_ad_1.png", 44, 40)]
@@ -153,7 +160,7 @@ def level_info_frames():
         return Picture("level_info/exp_%s.png" % ("front" if front else "bg"), 460, 36, draw)
 
     def song_bg(c):
-        c.rect(0, 0, 600, 50, 25, fill="#0b1026", opacity=0.45)
+        c.rect(0, 0, 600, 50, 25, fill="#dcecff")
 
     def play(c):
         C.pill(c, 0, 0, 150, 64, P.GREEN)
@@ -288,8 +295,10 @@ def rate_frames():
 def rate_files():
     def rate_bg(c):
         C.panel(c, 0, 0, RATE_W, RATE_H, r=36, top="#2b3566", bottom=P.INK)
-        c.rect(0, 0, RATE_W, 120, 36, fill=c.linear([(0, lighten(P.VIOLET, 0.2)), (1, darken(P.VIOLET, 0.2))]))
-        c.rect(0, 84, RATE_W, 36, 0, fill=darken(P.VIOLET, 0.2))
+        band = darken(P.VIOLET, 0.1)
+        c.rect(0, 0, RATE_W, 120, 36, fill=band)
+        c.rect(0, 84, RATE_W, 36, 0, fill=band)
+        c.rect(36, 8, RATE_W - 72, 8, 4, fill="#ffffff", opacity=0.25)
         c.ellipse(RATE_W / 2, 300, 250, 90, fill=c.radial([(0, P.GOLD, 0.25), (1, P.GOLD, 0)]))
         for x, y, r in [(60, 170, 7), (560, 160, 9), (110, 440, 5), (520, 430, 6)]:
             C.star(c, x, y, r, fill="#ffffff")
@@ -303,8 +312,8 @@ def rate_files():
     def top(c):
         C.panel(c, 0, 30, 714, 250, top="#3b4c96", bottom=P.INK)
         c.ellipse(357, 120, 280, 100, fill=c.radial([(0, P.GOLD, 0.35), (1, P.GOLD, 0)]))
-        for i in range(5):
-            _rate_star(c, 197 + i * 80, 150, 30, True)
+        for x, y, r in [(90, 90, 8), (620, 100, 10), (160, 210, 5), (560, 220, 6)]:
+            C.star(c, x, y, r, fill="#ffffff")
 
     def older(c):
         C.panel(c, 0, 0, 560, 460, r=32, top="#2b3566", bottom=P.INK)

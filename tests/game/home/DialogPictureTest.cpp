@@ -1,0 +1,191 @@
+// Every dialog of levels, unlocks and currency drawn by the real renderer over the home scene with the
+// shipped pictures and strings. Each picture is saved for a look, and the dialog's panel must change what
+// the home scene showed there.
+#include <cstdlib>
+
+#include "data/LevelUpCredit.h"
+#include "data/SignInManager.h"
+#include "home/CollectRewardDialog.h"
+#include "home/HomeScene.h"
+#include "home/HomeScenes.h"
+#include "home/PurchaseDialog.h"
+#include "home/QuitGameDialog.h"
+#include "home/RateUsDialog.h"
+#include "home/RateUsDialogB.h"
+#include "home/RateUsDialogC.h"
+#include "level/LevelInfoDialog.h"
+#include "level/LevelUpDialog.h"
+#include "level/UnlockSongDialog.h"
+#include "support/DialogStage.h"
+#include "support/OffscreenGL.h"
+
+namespace {
+
+constexpr int kFrameW = 432;
+constexpr int kFrameH = 768;
+
+class DialogPicture : public tftest::DialogStage {
+  protected:
+    void SetUp() override {
+        if (!tftest::OffscreenGL::available()) GTEST_SKIP() << "no offscreen GL context here";
+        DialogStage::SetUp();
+        ASSERT_TRUE(m_gl.open(kFrameW, kFrameH));
+        m_frameSize = tf::Size(kFrameW, kFrameH);
+        m_pictureRenderer = m_gl.renderer();
+    }
+    void TearDown() override {
+        if (!m_gl.isOpen()) return;
+        DialogStage::TearDown();
+        m_gl.close();
+    }
+    // The home scene after today's sign-in, with its song list tab, and a picture of it alone.
+    HomeScene* home() {
+        stage();
+        SignInManager::getInstance()->signIn();
+        HomeScene* scene = createHomeScene();
+        if (!scene) return nullptr;
+        tf::Director::getInstance()->replaceScene(scene);
+        frames(40);
+        m_before = image();
+        return dynamic_cast<HomeScene*>(m_harness->runningScene());
+    }
+    tf::Image image() {
+        tf::Image out;
+        EXPECT_TRUE(m_gl.renderer()->readPixels(out));
+        return out;
+    }
+    // Saves the last frame as name.png and checks that the node's box looks different from the home scene.
+    void shot(const std::string& name, tf::Node* panel) {
+        const tf::Image after = image();
+        const char* dir = std::getenv("TF_SCREENSHOT_DIR");
+        const std::string path = std::string(dir ? dir : ".") + "/" + name + ".png";
+        EXPECT_TRUE(after.saveToPNG(path)) << path;
+        ASSERT_NE(panel, nullptr);
+        const tf::Vec2 a = panel->convertToWorldSpace(tf::Vec2(0, 0));
+        const tf::Vec2 b = panel->convertToWorldSpace(
+            tf::Vec2(panel->getContentSize().width, panel->getContentSize().height));
+        const float scale = static_cast<float>(kFrameW) / 720.0f;
+        int checked = 0;
+        int differing = 0;
+        for (float x = a.x + 4; x < b.x - 4; x += 8) {
+            for (float y = a.y + 4; y < b.y - 4; y += 8) {
+                const int px = static_cast<int>(x * scale);
+                const int py = static_cast<int>(kFrameH - 1 - y * scale);
+                if (px < 0 || py < 0 || px >= kFrameW || py >= kFrameH) continue;
+                ++checked;
+                if (after.getPixel(px, py) != m_before.getPixel(px, py)) ++differing;
+            }
+        }
+        ASSERT_GT(checked, 0);
+        EXPECT_GT(differing, checked / 2) << name;
+    }
+    void add(tf::Node* dialog, const char* name = "") {
+        ASSERT_NE(dialog, nullptr);
+        if (*name) dialog->setName(name);
+        m_harness->runningScene()->addChild(dialog, 101);
+    }
+    template <typename T>
+    T* made() {
+        auto* dialog = new T();
+        EXPECT_TRUE(dialog->init());
+        dialog->autorelease();
+        return dialog;
+    }
+
+    tftest::OffscreenGL m_gl;
+    tf::Image m_before;
+};
+
+TEST_F(DialogPicture, UnlockDialogOfAGoldSong) {
+    ASSERT_NE(home(), nullptr);
+    UnlockSongDialog* dialog = UnlockSongDialog::create(record(tftest::kGoldSong));
+    add(dialog, "unlock");
+    frames(40);
+    shot("dialog_unlock_gold", dialog->getBg());
+    EXPECT_EQ(dialog->getButtonView(), UnlockButtonView::GOLD_PRICE);
+}
+
+TEST_F(DialogPicture, UnlockDialogOfAVideoSongInTheResultScreensMode) {
+    ASSERT_NE(home(), nullptr);
+    UnlockSongDialog* dialog = UnlockSongDialog::create(record(tftest::kVideoSong));
+    dialog->setNeedHide();
+    add(dialog, "unlock");
+    frames(40);
+    shot("dialog_unlock_video", dialog->getBg());
+}
+
+TEST_F(DialogPicture, LevelInfoAndLevelUp) {
+    creditExperience(experienceTo(2) + 60);
+    ASSERT_NE(home(), nullptr);
+    LevelInfoDialog* info = made<LevelInfoDialog>();
+    add(info, "level");
+    frames(40);
+    shot("dialog_level_info", info->getBg());
+    info->removeFromParent();
+    frames(2);
+
+    creditExperience(experienceTo(3) - experienceTo(2));
+    LevelUpDialog* up = made<LevelUpDialog>();
+    add(up, "level");
+    frames(90);
+    shot("dialog_level_up", up->getBg());
+}
+
+TEST_F(DialogPicture, PurchaseForms) {
+    setBalances(350, 30);
+    ASSERT_NE(home(), nullptr);
+    PurchaseDialog* gold = PurchaseDialog::create(PURCHASE_GOLD);
+    add(gold, "purchase_gold");
+    frames(40);
+    shot("dialog_purchase_gold", gold->getBg());
+    gold->removeFromParent();
+    PurchaseDialog* diamond = PurchaseDialog::create(PURCHASE_DIAMOND);
+    add(diamond, "purchase_diamond");
+    frames(40);
+    shot("dialog_purchase_diamond", diamond->getBg());
+}
+
+TEST_F(DialogPicture, CollectFlightMidWay) {
+    ASSERT_NE(home(), nullptr);
+    CollectRewardDialog* dialog = CollectRewardDialog::create(LOTTERY_REWARD_GOLD, 100);
+    add(dialog, "dialog_lottery");
+    frames(45);
+    const tf::Image after = image();
+    const char* dir = std::getenv("TF_SCREENSHOT_DIR");
+    EXPECT_TRUE(after.saveToPNG(std::string(dir ? dir : ".") + "/dialog_collect.png"));
+    EXPECT_EQ(dialog->getParent(), m_harness->runningScene());
+}
+
+TEST_F(DialogPicture, RatePrompts) {
+    ASSERT_NE(home(), nullptr);
+    RateUsDialogC* rate = create_rate_dialog(RATE_TYPE_GAME_OVER);
+    add(rate);
+    frames(30);
+    rate->onConfirmClick(rate->getStar(4));
+    frames(20);
+    shot("dialog_rate", rate->getPanel());
+    rate->removeFromParent();
+
+    RateUsDialog* older = made<RateUsDialog>();
+    add(older);
+    frames(30);
+    shot("dialog_rate_older_a", older->getBg());
+    older->removeFromParent();
+
+    RateUsDialogB* second = made<RateUsDialogB>();
+    add(second);
+    frames(30);
+    shot("dialog_rate_older_b", second->getBg());
+}
+
+TEST_F(DialogPicture, QuitFromTheBackKey) {
+    HomeScene* scene = home();
+    ASSERT_NE(scene, nullptr);
+    m_harness->pressKey(tf::KeyCode::KEY_BACK);
+    frames(30);
+    auto* quit = dynamic_cast<QuitGameDialog*>(scene->getChildByName("quit"));
+    ASSERT_NE(quit, nullptr);
+    shot("dialog_quit", quit->getBg());
+}
+
+}  // namespace
