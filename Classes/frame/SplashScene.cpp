@@ -16,6 +16,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "frame/CStrinCfg.h"
+#include "frame/GameConfig.h"
 #include "frame/MultiLanguageManager.h"
 #include "frame/SceneRoutes.h"
 #include "frame/qorUIProgressBar.h"
@@ -56,6 +57,8 @@ void SplashScene::initView() {
     const tf::Size win = tf::Director::getInstance()->getWinSize();
     if (tf::Sprite* picture = tf::Sprite::create("img/song_loading.jpg")) {
         picture->setPosition(win.width / 2, win.height / 2);
+        // Made for 720 x 1280: scaled to cover a taller or wider screen without bands.
+        picture->setScale(GameConfig::getInstance()->getBgScale());
         addChild(picture, -1);
     }
     m_progressBar = qorUIProgressBar::create("img/splash/progress_front.png", "img/splash/progress_bg.png");

@@ -15,6 +15,7 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/platform/Random.h"
 #include "frame/CStrinCfg.h"
+#include "frame/GameConfig.h"
 #include "frame/MultiLanguageManager.h"
 #include "frame/MySprite.h"
 #include "myad/ThinkingAnalyticsLibrary.h"
@@ -72,6 +73,8 @@ void FirstSongScene::initView() {
     tf::Sprite* bg = tf::Sprite::create("img/first_song/bg.jpg");
     if (bg) {
         bg->setPosition(win.width / 2, win.height / 2);
+        // The picture is made for 720 x 1280; a taller or wider screen would show bands beside it.
+        bg->setScale(GameConfig::getInstance()->getBgScale());
         addChild(bg, -1);
     }
     if (tf::ParticleSystem* particles = tf::ParticleSystem::create("img/first_song/xxx_xs1.plist")) {

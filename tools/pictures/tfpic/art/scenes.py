@@ -132,6 +132,8 @@ def song_loading():
     def draw(c):
         sky.draw(c)
         emblem(c, W / 2, H * 0.42, 130)
+        # Dusk over the snow at the bottom, where the progress bar and its caption sit.
+        c.rect(0, H * 0.86, W, H * 0.14, fill=c.linear([(0, P.NIGHT, 0), (0.5, P.NIGHT, 0.55), (1, P.NIGHT, 0.7)]))
     return Picture("img/song_loading.jpg", W, H, draw, fmt="jpg")
 
 
