@@ -77,8 +77,21 @@ std::string FileUtils::resolveSearchPath(const std::string& path) const {
 }
 
 void FileUtils::setDefaultResourceRootPath(const std::string& path) {
+    // A relative root is made absolute once, here: full paths handed out are then absolute, so one passed
+    // back in is not resolved against the search paths a second time.
+    std::string root = path;
+    if (!root.empty() && !isAbsolutePath(root)) {
+        char cwd[4096];
+        if (::getcwd(cwd, sizeof(cwd))) {
+            while (root.compare(0, 2, "./") == 0) root.erase(0, 2);
+            root = withTrailingSlash(cwd) + (root == "." ? "" : root);
+        } else {
+            TF_LOGW("FileUtils: the working directory is unknown (%s); the root \"%s\" stays relative",
+                    std::strerror(errno), path.c_str());
+        }
+    }
     std::unique_lock<std::shared_mutex> lock(m_mutex);
-    m_resourceRoot = withTrailingSlash(path);
+    m_resourceRoot = withTrailingSlash(root);
     m_searchPaths = {m_resourceRoot};
 }
 

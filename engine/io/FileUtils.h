@@ -26,7 +26,8 @@ class FileUtils {
     static void destroyInstance();
 
     // Relative search paths are resolved against this root (the assets folder); "" means the working
-    // directory. Setting it rebuilds the default search path list.
+    // directory. A relative root is made absolute against the working directory at the call. Setting it
+    // rebuilds the default search path list.
     void setDefaultResourceRootPath(const std::string& path);
     const std::string& getDefaultResourceRootPath() const { return m_resourceRoot; }
 

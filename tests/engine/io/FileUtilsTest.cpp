@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <dirent.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <cstring>
 
@@ -147,6 +148,26 @@ TEST_F(FileUtilsTest, SearchPathsResolveInOrderAndPrependMovesToFront) {
     fu->addSearchPath(root + "a");  // absolute, already present: moves to the end
     EXPECT_EQ(fu->getSearchPaths(), (std::vector<std::string>{root + "b/", root, root + "a/"}));
     EXPECT_EQ(fu->getStringFromFile("x.txt"), "from b");
+}
+
+// A root given relative to the working directory: every full path handed out can be used again as it is.
+TEST_F(FileUtilsTest, ARelativeRootIsMadeAbsoluteOnce) {
+    ASSERT_TRUE(fu->createDirectory(dir.file("assets/data")));
+    dir.write("assets/data/table.json", "[1]");
+    char previous[4096];
+    ASSERT_NE(getcwd(previous, sizeof(previous)), nullptr);
+    ASSERT_EQ(chdir(dir.path().c_str()), 0);
+    for (const char* root : {"assets", "./assets/", "assets/"}) {
+        SCOPED_TRACE(root);
+        fu->setDefaultResourceRootPath(root);
+        EXPECT_EQ(fu->getDefaultResourceRootPath(), dir.path() + "/assets/");
+        const std::string full = fu->fullPathForFilename("data/table.json");
+        EXPECT_EQ(full, dir.path() + "/assets/data/table.json");
+        // The full path goes back in unchanged (it was joined to the root a second time).
+        EXPECT_EQ(fu->fullPathForFilename(full), full);
+        EXPECT_EQ(fu->getStringFromFile(full), "[1]");
+    }
+    ASSERT_EQ(chdir(previous), 0);
 }
 
 TEST_F(FileUtilsTest, MissingFilesGiveEmptyResultsAndALogLine) {
