@@ -2,6 +2,9 @@
 // the application object, and the frame loop paced at 60 frames a second.
 #include <SDL2/SDL.h>
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -9,6 +12,7 @@
 
 #include <unistd.h>
 
+#include "desktop/DataFolderLock.h"
 #include "desktop/DemoScene.h"
 #include "desktop/host/DesktopHost.h"
 #include "desktop/host/HostScenePresenter.h"
@@ -22,6 +26,7 @@
 #include "engine/platform/GameLoop.h"
 #include "engine/platform/Random.h"
 #include "engine/render/NullRenderer.h"
+#include "data/SongManager.h"
 #include "frame/SplashScene.h"
 #include "frame/TunefrostApplication.h"
 #include "home/HomeScenes.h"
@@ -60,14 +65,69 @@ struct Options {
 };
 
 bool parseSize(const char* text, int& w, int& h) {
-    int a = 0, b = 0;
+    int a = 0, b = 0, used = 0;
     char x = 0;
-    if (std::sscanf(text, "%d%c%d", &a, &x, &b) != 3 || (x != 'x' && x != 'X') || a <= 0 || b <= 0 ||
-        a > 8192 || b > 8192)
+    if (std::sscanf(text, "%d%c%d%n", &a, &x, &b, &used) != 3 || text[used] != '\0' ||
+        (x != 'x' && x != 'X') || a <= 0 || b <= 0 || a > 8192 || b > 8192)
         return false;
     w = a;
     h = b;
     return true;
+}
+
+// The asset folder must be a folder this program may read; false with a message naming it.
+bool assetRootIsReadable(const std::string& root) {
+    struct stat st;
+    const char* why = nullptr;
+    if (::stat(root.c_str(), &st) != 0) {
+        why = std::strerror(errno);
+    } else if (!S_ISDIR(st.st_mode)) {
+        why = "not a folder";
+    } else if (::access(root.c_str(), R_OK | X_OK) != 0) {
+        why = std::strerror(errno);
+    }
+    if (!why) return true;
+    std::fprintf(stderr, "tunefrost: the asset folder \"%s\" cannot be read: %s\n", root.c_str(), why);
+    return false;
+}
+
+// The data folder is made and locked for this program. A second program on the same folder would overwrite
+// this one's progress: it says so and stops. False with a message when the program must stop.
+bool takeDataFolder(tf::FileUtils* files, tf::DataFolderLock& lock) {
+    const std::string dir = files->getWritablePath();
+    if (!files->createDirectory(dir)) {
+        std::fprintf(stderr, "tunefrost: the data folder \"%s\" cannot be made; nothing would be kept\n",
+                     dir.c_str());
+        return false;
+    }
+    std::string why;
+    switch (lock.acquire(dir, why)) {
+        case tf::DataFolderLock::Result::Taken:
+            return true;
+        case tf::DataFolderLock::Result::HeldByAnother:
+            std::fprintf(
+                stderr,
+                "tunefrost: another Tunefrost is running on the data folder \"%s\"; quit it first, or "
+                "give this one another --data-dir\n",
+                dir.c_str());
+            return false;
+        case tf::DataFolderLock::Result::Failed:
+            TF_LOGW("Tunefrost: the data folder cannot be locked (%s); a second program on it is not noticed",
+                    why.c_str());
+            return true;
+    }
+    return true;
+}
+
+// Without its catalogue the game has nothing to show: stop with a message naming what is missing.
+bool catalogueIsRead(const std::string& root) {
+    if (SongManager::getInstance()->getSongCount() > 0) return true;
+    std::fprintf(
+        stderr,
+        "tunefrost: the song catalogue \"data/song_list.csv\" under the asset folder \"%s\" cannot be "
+        "read or holds no song; see the log above\n",
+        root.c_str());
+    return false;
 }
 
 // False (with a message) on a bad command line; `exitNow` for --help.
@@ -81,6 +141,10 @@ bool parseOptions(int argc, char** argv, Options& o, bool& exitNow) {
                 return false;
             }
             out = argv[++i];
+            if (*out == '\0') {
+                std::fprintf(stderr, "tunefrost: %s needs a value, not an empty one\n", a.c_str());
+                return false;
+            }
             return true;
         };
         const char* v = nullptr;
@@ -120,9 +184,12 @@ bool parseOptions(int argc, char** argv, Options& o, bool& exitNow) {
         } else if (a == "--seed") {
             if (!value(v)) return false;
             char* end = nullptr;
+            errno = 0;
             o.seed = std::strtoul(v, &end, 10);
-            if (end == v || *end != '\0') {
-                std::fprintf(stderr, "tunefrost: --seed wants a number, not '%s'\n", v);
+            // strtoul takes "-5" as a huge number: a seed is 0 to 4294967295, written in digits only.
+            if (end == v || *end != '\0' || *v < '0' || *v > '9' || errno == ERANGE ||
+                o.seed > 0xFFFFFFFFul) {
+                std::fprintf(stderr, "tunefrost: --seed wants a number from 0 to 4294967295, not '%s'\n", v);
                 return false;
             }
             o.haveSeed = true;
@@ -176,8 +243,10 @@ int main(int argc, char** argv) {
     tf::FileUtils* files = tf::FileUtils::getInstance();
     files->setDefaultResourceRootPath(options.assets.empty() ? std::string(TF_DEFAULT_ASSETS_DIR)
                                                              : options.assets);
+    if (!assetRootIsReadable(files->getDefaultResourceRootPath())) return 1;
     if (!options.dataDir.empty()) files->setWritablePath(options.dataDir);
-    files->createDirectory(files->getWritablePath());
+    tf::DataFolderLock dataLock;
+    if (!takeDataFolder(files, dataLock)) return 1;
     if (!options.lang.empty()) tf::DeviceLanguage::setOverride(options.lang);
     if (options.haveSeed) tf::Random::getInstance()->seed(static_cast<std::uint32_t>(options.seed));
 
@@ -221,6 +290,11 @@ int main(int argc, char** argv) {
     // adaptation and the first scene.
     if (!app->applicationDidFinishLaunching()) {
         TF_LOGE("Tunefrost: the application did not start");
+        host.stop();
+        tf::Application::setInstance(nullptr);
+        return 1;
+    }
+    if (!options.demo && !catalogueIsRead(files->getDefaultResourceRootPath())) {
         host.stop();
         tf::Application::setInstance(nullptr);
         return 1;

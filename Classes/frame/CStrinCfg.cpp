@@ -20,7 +20,11 @@ CStrinCfg::~CStrinCfg() {
 
 void CStrinCfg::loadString() {
     tf::FileUtils* files = tf::FileUtils::getInstance();
-    if (!files->isFileExist(m_strFile)) return;
+    if (!files->isFileExist(m_strFile)) {
+        TF_LOGW("CStrinCfg: no string table %s under the asset root \"%s\"; texts show their keys",
+                m_strFile.c_str(), files->getDefaultResourceRootPath().c_str());
+        return;
+    }
     std::string text = files->getStringFromFile(m_strFile);
     if (loadFromText(text.data(), text.size()) < 0)
         TF_LOGW("CStrinCfg: %s is not a string table", m_strFile.c_str());

@@ -191,7 +191,8 @@ std::vector<unsigned char> FileUtils::getDataFromFile(const std::string& filenam
     std::vector<unsigned char> data;
     std::string full = fullPathForFilename(filename);
     if (full.empty()) {
-        TF_LOGW("FileUtils: file \"%s\" not found", filename.c_str());
+        TF_LOGW("FileUtils: file \"%s\" not found under the asset root \"%s\"", filename.c_str(),
+                getDefaultResourceRootPath().c_str());
         return data;
     }
     if (!readWholeFile(full, data)) return data;
@@ -345,7 +346,8 @@ bool FileUtils::writeDataToFile(const unsigned char* data, std::size_t size, con
 
 bool FileUtils::readPropertyList(const std::string& filename, std::vector<unsigned char>& data) const {
     if (fullPathForFilename(filename).empty()) {
-        TF_LOGW("FileUtils: property list \"%s\" not found", filename.c_str());
+        TF_LOGW("FileUtils: property list \"%s\" not found under the asset root \"%s\"", filename.c_str(),
+                getDefaultResourceRootPath().c_str());
         return false;
     }
     data = getDataFromFile(filename);

@@ -108,6 +108,15 @@ TEST_F(Languages, LanguagesTheListDoesNotOfferLoadTheEnglishFolder) {
     }
 }
 
+TEST_F(Languages, AMissingStringTableIsNamedInTheLog) {
+    manager()->init("data/language_support.json");
+    tf::testing_support::LogCapture log;
+    manager()->loadLanguage(MultiLanguageManager::parse("chinese_tradition"), false);
+    EXPECT_TRUE(log.contains("no string table language/chinese_tradition/strMap.xml under the asset root \"" +
+                             m_assets.root()));
+    EXPECT_EQ(getLocalString("loading"), "Loading...");  // the table loaded before stays
+}
+
 TEST_F(Languages, LoadingDoesNotClearTheTable) {
     manager()->init("data/language_support.json");  // English device
     EXPECT_EQ(getLocalString("loading"), "Loading...");
