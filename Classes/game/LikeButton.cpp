@@ -32,8 +32,8 @@ LikeButton* LikeButton::create(bool liked, const std::string& likePng, const std
 }
 
 LikeButton::~LikeButton() {
-    if (m_listener) tf::Director::getInstance()->getEventDispatcher()->removeEventListener(m_listener);
-    m_listener = nullptr;
+    if (m_listener) tf::Director::getInstance()->getEventDispatcher()->removeEventListener(m_listener.get());
+    m_listener.reset();
 }
 
 bool LikeButton::init() {
@@ -42,13 +42,13 @@ bool LikeButton::init() {
         TF_LOGW("LikeButton: no picture '%s'", picture.c_str());
         return false;
     }
-    m_listener = tf::EventListenerTouchOneByOne::create();
+    m_listener = tf::RefPtr<tf::EventListenerTouchOneByOne>(tf::EventListenerTouchOneByOne::create());
     m_listener->setSwallowTouches(false);
     m_listener->onTouchBegan = [this](tf::Touch* t, tf::Event* e) { return onTouchBegan(t, e); };
     m_listener->onTouchMoved = [this](tf::Touch* t, tf::Event* e) { onTouchMoved(t, e); };
     m_listener->onTouchEnded = [this](tf::Touch* t, tf::Event* e) { onTouchEnded(t, e); };
-    tf::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(m_listener,
-                                                                                              this);
+    tf::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
+        m_listener.get(), this);
     return true;
 }
 

@@ -26,7 +26,7 @@ class LikeButton : public tf::Sprite {
     void updateIsLike(bool liked);
     void setSwallowTouches(bool swallow);
     void initView() {}
-    tf::EventListenerTouchOneByOne* getTouchListener() const { return m_listener; }
+    tf::EventListenerTouchOneByOne* getTouchListener() const { return m_listener.get(); }
 
     TF_STRING_PROPERTY(LikeStr)
     TF_STRING_PROPERTY(LikeDisableStr)
@@ -43,6 +43,7 @@ class LikeButton : public tf::Sprite {
 
     bool m_moved = false;
     tf::Vec2 m_startPoint;
-    tf::EventListenerTouchOneByOne* m_listener = nullptr;
+    // Held, so it stays valid for its removal even after the dispatcher has dropped it.
+    tf::RefPtr<tf::EventListenerTouchOneByOne> m_listener;
     UpdateCallback m_callback;
 };

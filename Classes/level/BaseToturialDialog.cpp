@@ -22,7 +22,7 @@ BaseToturialDialog* BaseToturialDialog::create(int toturialType) {
 }
 
 BaseToturialDialog::~BaseToturialDialog() {
-    if (m_listener) tf::Director::getInstance()->getEventDispatcher()->removeEventListener(m_listener);
+    if (m_listener) tf::Director::getInstance()->getEventDispatcher()->removeEventListener(m_listener.get());
 }
 
 void BaseToturialDialog::setStencilSprite(tf::Sprite* sprite) { m_stencilSprite = sprite; }
@@ -59,7 +59,7 @@ void BaseToturialDialog::onEnter() {
     tf::Layer::onEnter();
     initView();
     if (m_listener) return;
-    m_listener = tf::EventListenerTouchOneByOne::create();
+    m_listener = tf::RefPtr<tf::EventListenerTouchOneByOne>(tf::EventListenerTouchOneByOne::create());
     m_listener->setSwallowTouches(true);
     m_listener->onTouchBegan = [this](tf::Touch* touch, tf::Event*) {
         if (!m_IsForcelyGuide) {
@@ -84,13 +84,13 @@ void BaseToturialDialog::onEnter() {
         m_cancelled = true;
         m_pressedInside = false;
     };
-    tf::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(m_listener,
-                                                                                              this);
+    tf::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
+        m_listener.get(), this);
 }
 
 void BaseToturialDialog::onExit() {
-    if (m_listener) tf::Director::getInstance()->getEventDispatcher()->removeEventListener(m_listener);
-    m_listener = nullptr;
+    if (m_listener) tf::Director::getInstance()->getEventDispatcher()->removeEventListener(m_listener.get());
+    m_listener.reset();
     tf::Layer::onExit();
 }
 

@@ -44,7 +44,8 @@ class BaseToturialDialog : public tf::Layer {
     FinishCallback m_finishCallback;
     tf::RefPtr<tf::Sprite> m_stencilSprite;
     tf::ClippingNode* m_clip = nullptr;
-    tf::EventListenerTouchOneByOne* m_listener = nullptr;
+    // Held, so it stays valid for its removal even after the dispatcher has dropped it.
+    tf::RefPtr<tf::EventListenerTouchOneByOne> m_listener;
     bool m_pressedInside = false;
     bool m_cancelled = false;
 };

@@ -32,9 +32,9 @@ tf::EventListenerTouchOneByOne* addSwallowingListener(tf::Node* node) {
     return listener;
 }
 
-void removeListener(tf::EventListenerTouchOneByOne*& listener) {
-    if (listener) tf::Director::getInstance()->getEventDispatcher()->removeEventListener(listener);
-    listener = nullptr;
+void removeListener(tf::RefPtr<tf::EventListenerTouchOneByOne>& listener) {
+    if (listener) tf::Director::getInstance()->getEventDispatcher()->removeEventListener(listener.get());
+    listener.reset();
 }
 
 // Which part of a w-wide control a point's x lies in, for parts equal parts; -1 outside the control.
@@ -203,7 +203,7 @@ void TabRankChartControl::showNotify(int index, bool show) {
 void TabRankChartControl::onEnter() {
     tf::Node::onEnter();
     if (m_listener) return;
-    m_listener = addSwallowingListener(this);
+    m_listener = tf::RefPtr<tf::EventListenerTouchOneByOne>(addSwallowingListener(this));
     m_listener->onTouchBegan = [this](tf::Touch* t, tf::Event* e) { return onTouchBegan(t, e); };
     m_listener->onTouchMoved = [this](tf::Touch* t, tf::Event* e) { onTouchMoved(t, e); };
     m_listener->onTouchEnded = [this](tf::Touch* t, tf::Event* e) { onTouchEnded(t, e); };
@@ -281,7 +281,7 @@ int TabRankControl::zoneOf(const tf::Vec2& p) const { return zoneIn(p, getConten
 void TabRankControl::onEnter() {
     tf::Sprite::onEnter();
     if (m_listener) return;
-    m_listener = addSwallowingListener(this);
+    m_listener = tf::RefPtr<tf::EventListenerTouchOneByOne>(addSwallowingListener(this));
     m_listener->onTouchBegan = [this](tf::Touch* t, tf::Event*) {
         m_pressedZone = zoneOf(convertTouchToNodeSpace(t));
         m_cancelled = false;

@@ -66,7 +66,8 @@ class TabRankChartControl : public tf::Node {
     MultiLangLabelTTF* m_rightLabel = nullptr;
     tf::Label* m_centreLabel = nullptr;
     tf::Sprite* m_dots[4] = {};  // left, centre, right, level-up
-    tf::EventListenerTouchOneByOne* m_listener = nullptr;
+    // Held, so it stays valid for its removal even after the dispatcher has dropped it.
+    tf::RefPtr<tf::EventListenerTouchOneByOne> m_listener;
     int m_pressedZone = -1;
     bool m_cancelled = false;
 };
@@ -97,7 +98,8 @@ class TabRankControl : public tf::Sprite {
     SelectCallback m_callback;
     tf::Sprite* m_left = nullptr;
     tf::Sprite* m_right = nullptr;
-    tf::EventListenerTouchOneByOne* m_listener = nullptr;
+    // Held, so it stays valid for its removal even after the dispatcher has dropped it.
+    tf::RefPtr<tf::EventListenerTouchOneByOne> m_listener;
     int m_pressedZone = -1;
     bool m_cancelled = false;
 };

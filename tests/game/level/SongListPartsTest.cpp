@@ -337,6 +337,7 @@ TEST_F(SongListParts, AForcedSpotlightFinishesOnlyOnACompleteTapInsideAndPassesN
         tf::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
                                                                                                   probe);
         BaseToturialDialog* dialog = BaseToturialDialog::create(4);
+        tf::RefPtr<BaseToturialDialog> keep(dialog);  // it removes itself when it finishes
         tf::Sprite* stencil = qor_CreateSprite("game_guide/stencil_buy_song.png");
         stencil->setPosition(360, 640);
         dialog->setStencilSprite(stencil);

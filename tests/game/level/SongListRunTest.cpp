@@ -2,6 +2,7 @@
 // video unlock whose page leaves the scene before and while the video reports (run it under the
 // sanitizers), and a song started from a cell on the home scene whose result leads back to the list at
 // the offset it was left at.
+#include <map>
 #include <set>
 
 #include "SongListFixture.h"
@@ -36,7 +37,8 @@ TEST_F(SongListRun, AThreeHundredSongListScrollsEndToEndOnABoundedSetOfCells) {
     const float top = view->getContentOffset().y;
     ASSERT_LT(top, -50000.0f);
     std::set<int> shown;
-    std::set<SongSelectItem*> cells;
+    // Every cell seen, held so that its address cannot be taken by a later one.
+    std::map<SongSelectItem*, tf::RefPtr<SongSelectItem>> cells;
     size_t mostInTree = 0;
     // 3,000 points a second at 60 frames a second, down to the end and back up.
     for (int pass = 0; pass < 2; ++pass) {
@@ -46,7 +48,7 @@ TEST_F(SongListRun, AThreeHundredSongListScrollsEndToEndOnABoundedSetOfCells) {
             const std::vector<SongSelectItem*> now = songCells();
             mostInTree = std::max(mostInTree, now.size());
             for (SongSelectItem* cell : now) {
-                cells.insert(cell);
+                cells.emplace(cell, tf::RefPtr<SongSelectItem>(cell));
                 shown.insert(cell->getRecord()->getID());
             }
         }
@@ -58,11 +60,10 @@ TEST_F(SongListRun, AThreeHundredSongListScrollsEndToEndOnABoundedSetOfCells) {
     EXPECT_LE(view->getVisibleCells().size() + view->getQueuedCellCount(), 12u);
 
     // Nothing else keeps the cells once the page is gone.
-    std::vector<tf::RefPtr<SongSelectItem>> held(cells.begin(), cells.end());
     m_page->removeFromParent();
     m_page = nullptr;
     frames(2);
-    for (const tf::RefPtr<SongSelectItem>& cell : held) EXPECT_EQ(cell->getReferenceCount(), 1u);
+    for (const auto& seen : cells) EXPECT_EQ(seen.second->getReferenceCount(), 1u);
 }
 
 TEST_F(SongListRun, AVideoThatEndsAfterThePageLeftUnlocksAndStartsNothing) {
