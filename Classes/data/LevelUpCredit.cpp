@@ -3,6 +3,7 @@
 
 #include "data/GameData.h"
 #include "data/LevelInfoManager.h"
+#include "engine/base/SaturatingInt.h"
 #include "engine/base/Log.h"
 
 bool creditLevelUpStep(int experience, LevelUpCredit& sum) {
@@ -12,8 +13,8 @@ bool creditLevelUpStep(int experience, LevelUpCredit& sum) {
     const int gold = levels->getLevelUpRewardGold(level);
     const int diamonds = levels->getLevelUpRewardDiamond(level);
     GameData* data = GameData::getInstance();
-    data->setGoldNum(data->getGoldNum() + gold, "GET_SCENE", "LEVEL_UP");
-    data->setDiamondNum(data->getDiamondNum() + diamonds, "GET_SCENE", "LEVEL_UP");
+    data->setGoldNum(tf::saturatingAdd(data->getGoldNum(), gold), "GET_SCENE", "LEVEL_UP");
+    data->setDiamondNum(tf::saturatingAdd(data->getDiamondNum(), diamonds), "GET_SCENE", "LEVEL_UP");
     ++sum.levels;
     sum.gold += gold;
     sum.diamonds += diamonds;

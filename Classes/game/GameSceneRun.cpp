@@ -178,8 +178,10 @@ void GameScene::gameOver() {
     bool levelUp = false;
     LevelUpCredit levelUpCredit;
     if (record->isAvailableForSaveRecord()) {
-        data->setGoldNum(data->getGoldNum() + kGoldPerCrown * crowns, "GET_SCENE", "FINISH_COIN");
-        data->setDiamondNum(data->getDiamondNum() + diamonds, "GET_SCENE", "FINISH_DIAMOND");
+        data->setGoldNum(tf::saturatingAdd(data->getGoldNum(), kGoldPerCrown * crowns), "GET_SCENE",
+                         "FINISH_COIN");
+        data->setDiamondNum(tf::saturatingAdd(data->getDiamondNum(), diamonds), "GET_SCENE",
+                            "FINISH_DIAMOND");
         newRecord = record->getBestScore() < m_score;
         // Tiles decide the stars, so a run with more tiles but a lower score still raises them.
         if (newRecord || record->getBestTiles() < m_tiles)

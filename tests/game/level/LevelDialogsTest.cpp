@@ -1,6 +1,8 @@
 // The level-up bonus and the two level dialogs: every level the experience reaches is paid once, wherever
 // the experience comes from, the level-up dialog shows what was paid, and the level-info dialog previews
 // the next level.
+#include <climits>
+
 #include "data/LevelUpCredit.h"
 #include "level/LevelInfoDialog.h"
 #include "level/LevelUpDialog.h"
@@ -59,6 +61,13 @@ TEST_F(LevelDialogs, ExperienceCreditsEachLevelItReachesOnce) {
         EXPECT_FALSE(creditExperience(0).rose());
         EXPECT_EQ(this->gold(), 1000 + gold);
     }
+}
+
+TEST_F(LevelDialogs, ALevelUpOnFullPursesKeepsTheLargestAmounts) {
+    setBalances(INT_MAX, INT_MAX - 1);
+    EXPECT_TRUE(creditExperience(experienceTo(2)).rose());
+    EXPECT_EQ(gold(), INT_MAX);
+    EXPECT_EQ(diamonds(), INT_MAX);
 }
 
 TEST_F(LevelDialogs, LevelUpDialogStartsAtTheLevelsRewardsAndShowsItsSongs) {
