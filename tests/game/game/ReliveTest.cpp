@@ -198,12 +198,14 @@ TEST_F(ReliveDialog, TheDiamondTapIsReportedBeforeTheClosedDialogIsDeleted) {
     SongManager::getInstance()->loadSong(kSongId);
     GameReliveDialog* dialog = open(RELIVE_TYPE_VIDEO_OR_DIAMOND, 10, 100);
     ASSERT_NE(dialog, nullptr);
-    int tapsSeenAtDeath = -1;
+    // Shared, so a probe that dies late (a failed check) still writes somewhere alive.
+    auto tapsSeenAtDeath = std::make_shared<int>(-1);
     auto* probe = new DeathProbe();
-    probe->onDeath = [this, &tapsSeenAtDeath] {
-        tapsSeenAtDeath = 0;
+    probe->onDeath = [this, tapsSeenAtDeath] {
+        *tapsSeenAtDeath = 0;
+        if (!m_host) return;
         for (const auto& e : m_host->analytics().events())
-            if (e.name == "revival_tap") ++tapsSeenAtDeath;
+            if (e.name == "revival_tap") ++*tapsSeenAtDeath;
     };
     dialog->addChild(probe);
     probe->release();
@@ -211,7 +213,7 @@ TEST_F(ReliveDialog, TheDiamondTapIsReportedBeforeTheClosedDialogIsDeleted) {
     frames(2);
     EXPECT_EQ(m_confirmed, 1);
     EXPECT_EQ(reliveDialog(), nullptr);
-    EXPECT_EQ(tapsSeenAtDeath, 1);
+    EXPECT_EQ(*tapsSeenAtDeath, 1);
 }
 
 TEST_F(ReliveDialog, WithoutAVideoTheDialogWaitsFiveSecondsThenAlertsAndStaysWithoutItsCountdown) {
