@@ -6,6 +6,7 @@
 #include "battle/ChallengeLayer.h"
 #include "data/MedalModel.h"
 #include "engine/base/Integer.h"
+#include "engine/core/EventDispatcher.h"
 #include "engine/io/UserDefault.h"
 #include "home/PersonLayer.h"
 #include "home/QuitGameDialog.h"
@@ -302,6 +303,85 @@ TEST_F(HomeSceneTest, AConfirmFromAnotherSenderSignsInWithoutReward) {
     EXPECT_TRUE(SignInManager::getInstance()->hasSignInToday());
     EXPECT_EQ(SignInManager::getInstance()->getSignInDays(), 1);
     EXPECT_EQ(GameData::getInstance()->getGoldNum(), gold);
+}
+
+TEST_F(HomeSceneTest, ComingBackAfterAPushedSceneRefreshesTheBar) {
+    SignInManager::getInstance()->signIn();
+    HomeScene* home = runHome();
+    ASSERT_NE(home, nullptr);
+    tf::RefPtr<HomeScene> keep(home);
+    tf::Director::getInstance()->pushScene(tf::Scene::create());
+    frames(1);
+    // A change while the home scene is off the stage, without a notification.
+    GameData::getInstance()->setGoldNum(321, "GET_SCENE", "TEST");
+    EXPECT_NE(home->getTopBar()->getGoldLabel()->getString(), "321");
+    tf::Director::getInstance()->popScene();
+    frames(1);
+    ASSERT_EQ(m_harness->runningScene(), home);
+    EXPECT_EQ(home->getTopBar()->getGoldLabel()->getString(), "321");
+}
+
+TEST_F(HomeSceneTest, TabDotsFollowTheMedalAndShopNotices) {
+    SignInManager::getInstance()->signIn();
+    HomeScene* home = runHome();
+    ASSERT_NE(home, nullptr);
+    TabUiControl* bar = home->getTabBar();
+    struct Case {
+        const char* notice;
+        bool waiting;
+        int tab;
+    };
+    for (const Case& c : {Case{"notification_shopstore", true, 0}, Case{"notification_shopstore", false, 0},
+                          Case{"medal", true, 3}, Case{"medal", false, 3}}) {
+        SCOPED_TRACE(std::string(c.notice) + (c.waiting ? " waiting" : " nothing waiting"));
+        if (c.tab == 0) GameData::getInstance()->setFreeGoods(c.waiting);
+        // Medal 1 earned and not collected is the medal that waits.
+        if (c.tab == 3) MedalsManager::getInstance()->setEnable(1, c.waiting);
+        tf::NotificationCenter::getInstance()->postNotification(c.notice);
+        ASSERT_NE(bar->getNotifyDot(c.tab), nullptr);
+        EXPECT_EQ(bar->getNotifyDot(c.tab)->isVisible(), c.waiting);
+    }
+    // Bad indexes change nothing.
+    bar->notifyTab(-1, true);
+    bar->notifyTab(4, true);
+    for (int i = 0; i < 4; ++i) EXPECT_FALSE(bar->getNotifyDot(i)->isVisible()) << i;
+}
+
+TEST_F(HomeSceneTest, TheBarsKeepTheirTouchesAndLetTheRestThrough) {
+    SignInManager::getInstance()->signIn();
+    HomeScene* home = runHome();
+    ASSERT_NE(home, nullptr);
+    // The battle page, whose card takes no touches yet.
+    m_harness->tap(tabPoint(home->getTabBar(), 2));
+    seconds(0.3f);
+    int below = 0;
+    tf::Node* floor = tf::Node::create();
+    home->addChild(floor, -1000);
+    auto* listener = tf::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [&](tf::Touch*, tf::Event*) {
+        ++below;
+        return true;
+    };
+    tf::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
+                                                                                              floor);
+    struct Case {
+        const char* where;
+        tf::Vec2 point;
+        int reachesBelow;
+    };
+    // The top bar's gap between two counters, the active tab, and the middle of the screen.
+    const TopBarLayer* top = home->getTopBar();
+    const float gapX =
+        (top->getGoldBg()->getBoundingBox().getMaxX() + top->getDiamondBg()->getBoundingBox().getMinX()) / 2;
+    for (const Case& c : {Case{"top bar gap", tf::Vec2(gapX, 1280.0f - 35.0f), 0},
+                          Case{"active tab", tabPoint(home->getTabBar(), 2), 0},
+                          Case{"middle", tf::Vec2(360.0f, 700.0f), 1}}) {
+        below = 0;
+        m_harness->tap(c.point);
+        frames(1);
+        EXPECT_EQ(below, c.reachesBelow) << c.where;
+    }
 }
 
 }  // namespace
