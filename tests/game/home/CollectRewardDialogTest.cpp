@@ -7,7 +7,7 @@
 #include "home/CollectRewardDialog.h"
 #include "home/TopBarLayer.h"
 #include "level/LevelUpDialog.h"
-#include "support/DialogStage.h"
+#include "game/home/DialogStage.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "level/LevelInfoDialog.h"
 #include "level/LevelUpDialog.h"
 #include "level/UnlockSongDialog.h"
-#include "support/DialogStage.h"
+#include "game/home/DialogStage.h"
 #include "support/OffscreenGL.h"
 
 namespace {

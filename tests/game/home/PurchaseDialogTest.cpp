@@ -2,7 +2,7 @@
 // (credited once, through the desktop host's ad stand-in), its alerts, and balances across a restart.
 #include "home/CollectRewardDialog.h"
 #include "home/PurchaseDialog.h"
-#include "support/DialogStage.h"
+#include "game/home/DialogStage.h"
 
 namespace {
 

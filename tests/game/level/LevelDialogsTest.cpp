@@ -6,7 +6,7 @@
 #include "data/LevelUpCredit.h"
 #include "level/LevelInfoDialog.h"
 #include "level/LevelUpDialog.h"
-#include "support/DialogStage.h"
+#include "game/home/DialogStage.h"
 
 namespace {
 

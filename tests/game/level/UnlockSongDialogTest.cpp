@@ -4,7 +4,7 @@
 #include "data/LevelUpCredit.h"
 #include "home/PurchaseDialog.h"
 #include "level/UnlockSongDialog.h"
-#include "support/DialogStage.h"
+#include "game/home/DialogStage.h"
 
 namespace {
 
