@@ -101,6 +101,30 @@ TEST_F(GameSceneRun, TheVeryFirstSongEarnsNoExperienceButItsGold) {
     EXPECT_EQ(GameData::getInstance()->getGoldNum(), 5);
 }
 
+TEST_F(GameSceneRun, ARunWhoseExperienceReachesALevelPaysItsBonusOnceAndHandsItOver) {
+    GameData::getInstance()->SyncPlayIndexCount(tftest::kTrialId);
+    LevelInfoManager* levels = LevelInfoManager::getInstance();
+    levels->addLevelXPValue(levels->getNextLevelTotalXP() - 1);
+    ASSERT_EQ(levels->getLevelNum(), 1);
+    GameScene* scene = startSong();
+    ASSERT_NE(scene, nullptr);
+    const int goldBefore = GameData::getInstance()->getGoldNum();
+    const int diamondsBefore = GameData::getInstance()->getDiamondNum();
+    AutoPlayer player(*m_harness, scene->getBlocksLayer());
+    playThenMiss(scene, player, 5);
+    ASSERT_TRUE(waitUntil([&] { return onResult(); }));
+    GameOverDataManager* run = GameOverDataManager::getInstance();
+    ASSERT_GT(run->getRewardEXP(), 0);
+    EXPECT_TRUE(run->getIsLevelUp());
+    EXPECT_EQ(levels->getLevelNum(), 2);
+    EXPECT_EQ(run->getLevelUpGold(), levels->getLevelUpRewardGold(2));
+    EXPECT_EQ(run->getLevelUpDiamond(), levels->getLevelUpRewardDiamond(2));
+    EXPECT_EQ(GameData::getInstance()->getGoldNum(),
+              goldBefore + run->getRewardGold() + run->getLevelUpGold());
+    EXPECT_EQ(GameData::getInstance()->getDiamondNum(),
+              diamondsBefore + run->getRewardDiamond() + run->getLevelUpDiamond());
+}
+
 TEST_F(GameSceneRun, ASecondCompletionGoesEndlessAndADeclinedReliveEndsTheRun) {
     SongRecordManager::getInstance()->saveIsPlayed(kSongId, true);
     GameScene* scene = startSong();
