@@ -36,6 +36,8 @@ tf::Scene* SceneRoutes::createHomeScene() { return make(homeMaker(), "home"); }
 
 tf::Scene* SceneRoutes::createFirstSongScene() { return make(firstSongMaker(), "first-song"); }
 
+bool SceneRoutes::hasMakers() { return homeMaker() && firstSongMaker(); }
+
 bool SceneRoutes::replaceWithHome() {
     tf::Scene* home = createHomeScene();
     if (!home) return false;

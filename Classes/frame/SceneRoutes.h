@@ -19,6 +19,8 @@ class SceneRoutes {
     static tf::Scene* createHomeScene();
     // A new first-song scene, or null with a log line when no maker is installed or the scene fails.
     static tf::Scene* createFirstSongScene();
+    // Whether the home and the first-song makers are both installed.
+    static bool hasMakers();
     // Replaces the running scene with a new home scene (no transition); false when none could be made.
     static bool replaceWithHome();
 };

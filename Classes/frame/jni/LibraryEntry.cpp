@@ -2,10 +2,13 @@
 #include "engine/platform/LibraryEntry.h"
 
 #include "frame/TunefrostApplication.h"
+#include "home/HomeScenes.h"
 
 // A second load (the activity made again) replaces the application object: the holder deletes the one it
 // held once the new one is stored.
 extern "C" JNIEXPORT void tf_library_entry(JNIEnv* env) {
     (void)env;
     createTunefrostApplication();
+    // The loading scene goes on to the home or the first-song scene through their makers.
+    installHomeScenes();
 }

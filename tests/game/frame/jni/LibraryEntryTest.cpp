@@ -6,6 +6,7 @@
 
 #include "engine/platform/Application.h"
 #include "engine/platform/LibraryEntry.h"
+#include "frame/SceneRoutes.h"
 #include "frame/TunefrostApplication.h"
 
 namespace {
@@ -39,6 +40,7 @@ TEST(LibraryEntry, EachLoadLeavesOneApplicationObject) {
     EXPECT_TRUE(firstGone) << "the object held before is deleted once the new one is stored";
     tf::Application* first = tf::Application::getInstance();
     ASSERT_NE(dynamic_cast<TunefrostApplication*>(first), nullptr);
+    EXPECT_TRUE(SceneRoutes::hasMakers()) << "the loading scene must be able to go on";
 
     // The library loaded again: the object the first load made goes the same way.
     bool secondGone = false;
