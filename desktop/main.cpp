@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -29,6 +30,7 @@
 #include "data/SongManager.h"
 #include "frame/SplashScene.h"
 #include "frame/TunefrostApplication.h"
+#include "home/HomeScene.h"
 #include "home/HomeScenes.h"
 
 namespace {
@@ -235,6 +237,7 @@ int countNodes(const tf::Node* node) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const auto launched = std::chrono::steady_clock::now();
     Options options;
     bool exitNow = false;
     if (!parseOptions(argc, argv, options, exitNow)) return 2;
@@ -309,6 +312,11 @@ int main(int argc, char** argv) {
     tf::FramePacer pacer(interval);
     const bool vsync = window && window->hasVsync();
     int frame = 0;
+    // Start-up milestones, for the log and the start-up benchmark.
+    auto sinceLaunch = [&launched] {
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - launched).count();
+    };
+    bool firstFrameTold = false, homeTold = false;
     while (!director->isEnded() && !(window && window->windowShouldClose())) {
         if (options.frames > 0 && frame >= options.frames) break;
         ++frame;
@@ -319,6 +327,14 @@ int main(int argc, char** argv) {
             loop.runOneStep();
         else
             loop.runFrame(pacer.wait(vsync));
+        if (!firstFrameTold && director->getTotalFrames() > 0 && director->getRunningScene()) {
+            firstFrameTold = true;
+            TF_LOGI("Tunefrost: first frame presented %.0f ms after launch", sinceLaunch());
+        }
+        if (!homeTold && dynamic_cast<HomeScene*>(director->getRunningScene())) {
+            homeTold = true;
+            TF_LOGI("Tunefrost: home scene on screen %.0f ms after launch", sinceLaunch());
+        }
         if (options.headless && (frame % 60 == 0 || frame == options.frames)) {
             tf::Node* running = director->getRunningScene();
             tf::Renderer* renderer = director->getRenderer();

@@ -150,8 +150,22 @@ void MultiLanguageManager::loadLanguage(int value, bool store) {
 
     const std::string folder = isLanguageSupport(value) ? toString(value) : "english";
     const std::string atlas = formatFolder("language/%s/multilanguage.plist", folder);
-    if (tf::FileUtils::getInstance()->isFileExist(atlas))
-        tf::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(atlas);
+    if (tf::FileUtils::getInstance()->isFileExist(atlas)) {
+        const std::string picture = formatFolder("language/%s/multilanguage.png", folder);
+        if (store || tf::TextureCache::getInstance()->getTextureForKey(picture)) {
+            // A language the player picks is shown at once, by the screens that follow the change.
+            tf::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(atlas);
+        } else {
+            // At start the atlas decodes in the background: the loading scene draws none of its words,
+            // and the first frame need not wait for them. Its frames come in a frame or so later, if the
+            // language is still the current one then.
+            const int wanted = value;
+            tf::TextureCache::getInstance()->addImageAsync(picture, [wanted, atlas](tf::Texture2D* t) {
+                if (t && getInstance()->m_curLanguageType == wanted)
+                    tf::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(atlas);
+            });
+        }
+    }
 
     CStrinCfg* table = CSingleton<CStrinCfg>::getInstance();
     CStrinCfg::setStringFile(formatFolder("language/%s/strMap.xml", folder));

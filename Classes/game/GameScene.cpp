@@ -148,7 +148,12 @@ void GameScene::preloadRecourses() {
         tf::ArmatureDataManager* armatures = tf::ArmatureDataManager::getInstance();
         armatures->addArmatureFileInfo("animation/perfect/perfect.ExportJson");
         armatures->addArmatureFileInfo("animation/amaizing/very good.ExportJson");
-        for (int i = 0; i < kBackgroundCount; ++i) textures->addImage(backgroundPath(i));
+        // The first background is drawn at once; the others decode on the loader's thread meanwhile, so
+        // a later change of background finds its picture ready without holding the start.
+        const int first = ThemeManager::getInstance()->getThemeBgIndex(0);
+        textures->addImage(backgroundPath(first));
+        for (int i = 0; i < kBackgroundCount; ++i)
+            if (i != first) textures->addImageAsync(backgroundPath(i), nullptr);
     }
     tf::FileUtils* files = tf::FileUtils::getInstance();
     for (int i = 0; i < 5; ++i) {

@@ -148,6 +148,21 @@ void TextureCache::workerLoop() {
             if (m_stopping) return;
             load = m_queue.front();
             m_queue.pop_front();
+            m_decoding = true;
+            auto pending = m_pending.find(load->fullPath);
+            if (pending == m_pending.end() || pending->second != load) {
+                // Removed before its turn: hand its callers null without decoding it.
+                load->decoded = true;
+                GameThreadQueue::getInstance()->post([load] {
+                    std::vector<std::function<void(Texture2D*)>> callbacks;
+                    callbacks.swap(load->callbacks);
+                    for (auto& cb : callbacks)
+                        if (cb) cb(nullptr);
+                });
+                m_decoding = false;
+                m_asyncDone.notify_all();
+                continue;
+            }
         }
         // File access is safe from any thread; the decode touches nothing shared.
         std::vector<uint8_t> bytes = files()->getDataFromFile(load->path);
@@ -177,6 +192,7 @@ void TextureCache::workerLoop() {
         {
             std::lock_guard<std::mutex> lock(m_asyncMutex);
             load->decoded = true;
+            m_decoding = false;
         }
         m_asyncDone.notify_all();
     }
@@ -201,11 +217,8 @@ Texture2D* TextureCache::finish(const std::shared_ptr<AsyncLoad>& load) {
 
 void TextureCache::waitForAsyncLoads() {
     std::unique_lock<std::mutex> lock(m_asyncMutex);
-    m_asyncDone.wait(lock, [this] {
-        for (const auto& kv : m_pending)
-            if (!kv.second->decoded) return false;
-        return true;
-    });
+    // Every job the worker was given is done (decoded, or skipped) and its hand-over queued.
+    m_asyncDone.wait(lock, [this] { return m_queue.empty() && !m_decoding; });
 }
 
 size_t TextureCache::getPendingAsyncCount() const {
@@ -225,6 +238,16 @@ Texture2D* TextureCache::getTextureForKey(const std::string& key) const {
 }
 
 void TextureCache::removeTextureForKey(const std::string& key) {
+    {
+        // A picture still on its way is forgotten too: its callers are handed null, and nothing is cached.
+        std::lock_guard<std::mutex> lock(m_asyncMutex);
+        auto pending = m_pending.find(keyFor(key));
+        if (pending != m_pending.end()) {
+            pending->second->decoded = true;  // nobody waits for it any more
+            m_pending.erase(pending);
+        }
+    }
+    m_asyncDone.notify_all();
     auto it = m_textures.find(key);
     if (it == m_textures.end()) it = m_textures.find(keyFor(key));
     if (it == m_textures.end()) return;

@@ -72,6 +72,7 @@ class TextureCache : public Ref {
     std::unordered_map<std::string, std::shared_ptr<AsyncLoad>> m_pending;  // by full path
     std::thread m_worker;
     bool m_stopping = false;
+    bool m_decoding = false;  // the worker holds a job it took from the queue
 };
 
 }  // namespace tf

@@ -279,6 +279,19 @@ TEST_F(AtlasFileTest, APictureOnItsWayIsDecodedOnceForEveryCaller) {
     EXPECT_EQ(given.back(), now);
 }
 
+TEST_F(AtlasFileTest, APictureRemovedOnItsWayIsNotCachedAndItsCallersGetNull) {
+    TextureCache* cache = TextureCache::getInstance();
+    std::vector<Texture2D*> given;
+    cache->addImageAsync("img/pack.png", [&](Texture2D* t) { given.push_back(t); });
+    cache->removeTextureForKey("img/pack.png");  // the scene that asked for it left
+    cache->waitForAsyncLoads();
+    GameThreadQueue::getInstance()->drain();
+    ASSERT_EQ(given.size(), 1u);
+    EXPECT_EQ(given[0], nullptr);
+    EXPECT_EQ(cache->getTextureForKey("img/pack.png"), nullptr);
+    EXPECT_EQ(cache->getPendingAsyncCount(), 0u);
+}
+
 TEST_F(AtlasFileTest, ACacheDroppedWhileLoadingHandsNothingToTheNextOne) {
     int calls = 0;
     TextureCache::getInstance()->addImageAsync("img/pack.png", [&](Texture2D*) { ++calls; });
