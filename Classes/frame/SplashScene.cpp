@@ -29,6 +29,12 @@ int& launchSong() {
     return song;
 }
 
+// The atlases the steps add, in their order.
+constexpr const char* kAtlases[] = {
+    "img/game.plist",   "img/game_2.plist",  "img/block.plist",           "img/block1.plist",
+    "img/home.plist",   "img/home_2.plist",  "img/home_3.plist",          "img/fadeblock.plist",
+    "img/battle.plist", "img/appwall.plist", "shopstore/shopstore.plist", "img/gameover.plist"};
+
 void addAtlas(const char* plist) { tf::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(plist); }
 
 }  // namespace
@@ -79,17 +85,21 @@ void SplashScene::initView() {
         addChild(caption, 0, "loading");
     }
     initStepsFunc();
+    // Every atlas the steps add starts decoding on the loader's thread now; each step then only takes
+    // in a picture that is ready (or waits for the rest of its decode) instead of decoding it itself.
+    for (const char* plist : kAtlases)
+        tf::SpriteFrameCache::getInstance()->prefetchSpriteFramesWithFile(plist);
     schedule(&SplashScene::updateProgress, kTickSeconds);
 }
 
 void SplashScene::initStepsFunc() {
     m_steps.clear();
     m_steps.emplace_back([this] { m_readyB = true; });
-    m_steps.emplace_back([] { addAtlas("img/game.plist"); });
-    m_steps.emplace_back([] { addAtlas("img/game_2.plist"); });
-    m_steps.emplace_back([] { addAtlas("img/block.plist"); });
+    m_steps.emplace_back([] { addAtlas(kAtlases[0]); });
+    m_steps.emplace_back([] { addAtlas(kAtlases[1]); });
+    m_steps.emplace_back([] { addAtlas(kAtlases[2]); });
     m_steps.emplace_back([] {
-        addAtlas("img/block1.plist");
+        addAtlas(kAtlases[3]);
         tf::Texture2D* texture = tf::TextureCache::getInstance()->addImage("img/block_xmas.png");
         if (!texture) {
             TF_LOGW("SplashScene: no picture \"img/block_xmas.png\"");
@@ -98,10 +108,10 @@ void SplashScene::initStepsFunc() {
         tf::SpriteFrame* frame = tf::SpriteFrame::createWithTexture(texture, tf::Rect(0, 0, 179, 289));
         if (frame) tf::SpriteFrameCache::getInstance()->addSpriteFrame(frame, "img/block_xmas.png");
     });
-    for (const char* plist :
-         {"img/home.plist", "img/home_2.plist", "img/home_3.plist", "img/fadeblock.plist", "img/battle.plist",
-          "img/appwall.plist", "shopstore/shopstore.plist", "img/gameover.plist"})
+    for (size_t i = 4; i < sizeof(kAtlases) / sizeof(kAtlases[0]); ++i) {
+        const char* plist = kAtlases[i];
         m_steps.emplace_back([plist] { addAtlas(plist); });
+    }
     m_steps.emplace_back([] {
         if (!GameData::getInstance()->getIsFirstSongGuided()) addAtlas("img/first_song.plist");
     });

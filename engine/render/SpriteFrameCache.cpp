@@ -51,6 +51,28 @@ void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, Texture
     addFromFile(plist, "", texture);
 }
 
+std::string SpriteFrameCache::atlasPicture(const std::string& plist, const ValueMap& dict) {
+    size_t slash = plist.find_last_of('/');
+    std::string folder = slash == std::string::npos ? "" : plist.substr(0, slash + 1);
+    auto it = dict.find("texture");
+    if (it != dict.end() && it->second.getType() == Value::Type::STRING && !it->second.asString().empty())
+        return folder + it->second.asString();
+    size_t dot = plist.find_last_of('.');
+    return (dot == std::string::npos || (slash != std::string::npos && dot < slash))
+               ? plist + ".png"
+               : plist.substr(0, dot) + ".png";
+}
+
+void SpriteFrameCache::prefetchSpriteFramesWithFile(const std::string& plist) {
+    if (isSpriteFramesWithFileLoaded(plist)) return;
+    ValueMap dict = FileUtils::getInstance()->getValueMapFromFile(plist);
+    if (dict.empty()) {
+        TF_LOGW("SpriteFrameCache: cannot read atlas '%s'", plist.c_str());
+        return;
+    }
+    TextureCache::getInstance()->addImageAsync(atlasPicture(plist, dict), nullptr);
+}
+
 void SpriteFrameCache::addFromFile(const std::string& plist, const std::string& textureFile,
                                    Texture2D* texture) {
     if (isSpriteFramesWithFileLoaded(plist)) return;
@@ -60,21 +82,7 @@ void SpriteFrameCache::addFromFile(const std::string& plist, const std::string& 
         return;
     }
     if (texture == nullptr) {
-        std::string picture = textureFile;
-        if (picture.empty()) {
-            size_t slash = plist.find_last_of('/');
-            std::string folder = slash == std::string::npos ? "" : plist.substr(0, slash + 1);
-            auto it = dict.find("texture");
-            if (it != dict.end() && it->second.getType() == Value::Type::STRING &&
-                !it->second.asString().empty()) {
-                picture = folder + it->second.asString();
-            } else {
-                size_t dot = plist.find_last_of('.');
-                picture = (dot == std::string::npos || (slash != std::string::npos && dot < slash))
-                              ? plist + ".png"
-                              : plist.substr(0, dot) + ".png";
-            }
-        }
+        const std::string picture = textureFile.empty() ? atlasPicture(plist, dict) : textureFile;
         texture = TextureCache::getInstance()->addImage(picture);
         if (texture == nullptr) {
             TF_LOGW("SpriteFrameCache: atlas '%s' has no texture '%s'; no frames added", plist.c_str(),

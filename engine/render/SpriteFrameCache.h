@@ -20,6 +20,9 @@ class SpriteFrameCache {
     // not read again. A plist that cannot be read, or whose texture cannot be loaded, adds nothing (log
     // line).
     void addSpriteFramesWithFile(const std::string& plist);
+    // Starts decoding the atlas's picture on the texture loader's thread, so a later
+    // addSpriteFramesWithFile finds it ready (or waits only for the rest of its decode). Adds no frames.
+    void prefetchSpriteFramesWithFile(const std::string& plist);
     // As above with the texture named explicitly (a picture file) or given.
     void addSpriteFramesWithFile(const std::string& plist, const std::string& textureFile);
     void addSpriteFramesWithFile(const std::string& plist, Texture2D* texture);
@@ -43,6 +46,8 @@ class SpriteFrameCache {
     SpriteFrameCache() = default;
     ~SpriteFrameCache();
     void addFromFile(const std::string& plist, const std::string& textureFile, Texture2D* texture);
+    // The picture an atlas names ("texture" in its file), else the atlas's name with ".png".
+    static std::string atlasPicture(const std::string& plist, const ValueMap& dict);
 
     std::unordered_map<std::string, SpriteFrame*> m_frames;
     // Frame names per plist, and the plist each name came from.
