@@ -279,6 +279,24 @@ TEST_F(AtlasFileTest, APictureOnItsWayIsDecodedOnceForEveryCaller) {
     EXPECT_EQ(given.back(), now);
 }
 
+TEST_F(AtlasFileTest, APrefetchedAtlasDecodesItsPictureOnceAndAddsNoFramesUntilAsked) {
+    m_atlas["texture"] = Value("pack.png");
+    ASSERT_TRUE(FileUtils::getInstance()->writeValueMapToFile(m_atlas, m_dir.file("img/atlas.plist")));
+    SpriteFrameCache* frames = SpriteFrameCache::getInstance();
+    TextureCache* textures = TextureCache::getInstance();
+    frames->prefetchSpriteFramesWithFile("img/atlas.plist");
+    frames->prefetchSpriteFramesWithFile("img/absent.plist");  // a log line, nothing else
+    EXPECT_EQ(frames->getSpriteFrameByName("red.png"), nullptr);
+    EXPECT_EQ(textures->getPendingAsyncCount(), 1u);
+    frames->addSpriteFramesWithFile("img/atlas.plist");  // takes in the worker's decode
+    ASSERT_NE(frames->getSpriteFrameByName("red.png"), nullptr);
+    EXPECT_EQ(texel(frames->getSpriteFrameByName("red.png"), 3, 3), 0xFF0000FFu);
+    textures->waitForAsyncLoads();
+    GameThreadQueue::getInstance()->drain();
+    EXPECT_EQ(textures->getTextureCount(), 1u);
+    EXPECT_EQ(textures->getPendingAsyncCount(), 0u);
+}
+
 TEST_F(AtlasFileTest, APictureRemovedOnItsWayIsNotCachedAndItsCallersGetNull) {
     TextureCache* cache = TextureCache::getInstance();
     std::vector<Texture2D*> given;
