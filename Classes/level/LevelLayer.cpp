@@ -26,6 +26,7 @@
 #include "home/PurchaseDialog.h"
 #include "level/BaseToturialDialog.h"
 #include "level/LevelSongGroupItem.h"
+#include "level/RewardSongSelectItem.h"
 #include "level/SongListRules.h"
 #include "level/SongSelectItem.h"
 #include "level/TabRankChartControl.h"
@@ -262,8 +263,19 @@ void LevelLayer::addOrUpdateItem(tf::TableViewCell* cell, ssize_t, BaseDataModel
     switch (model->getModelType()) {
         case DATA_MODEL_SONG_RECORD: {
             auto* record = static_cast<SongRecordModel*>(model);
-            // Gap: songs 2 and 91 and the level reward songs have cells of their own that are not built yet;
-            // an ordinary cell stands in for them.
+            if (record->getUnlockType() == SONG_UNLOCK_LEVEL_REWARD) {
+                // Gap: song 91's themed cell is not built yet; the reward song cell stands in for it.
+                if (old) old->removeFromParent();
+                RewardSongSelectItem* item = RewardSongSelectItem::create(record, kSongCellSize);
+                if (!item) return;
+                item->setSongSelectCallback(
+                    [this](tf::Ref* s, SongRecordModel* r) { _songItemSelect(s, r); });
+                item->setSongListenCallback(
+                    [this](tf::Ref* s, SongRecordModel* r) { onSongListenSelect(s, r); });
+                placeContent(cell, item, TAG_REWARD_SONG);
+                return;
+            }
+            // Gap: song 2's themed cell is not built yet; an ordinary cell stands in for it.
             if (auto* song = dynamic_cast<SongSelectItem*>(old); song && old->getTag() == TAG_SONG) {
                 song->updateRecord(record, itemType);
                 return;

@@ -11,6 +11,7 @@
 #include "frame/MultiLanguageManager.h"
 #include "frame/QorUtils.h"
 #include "level/LevelRewardItem.h"
+#include "level/RewardSongSelectItem.h"
 #include "level/SongSelectItem.h"
 
 namespace {
@@ -135,9 +136,9 @@ void LevelSongGroupItem::initSongListView() {
         m_rewardSongItem = nullptr;
     }
     if (SongRecordModel* reward = m_group ? m_group->getRewardSong() : nullptr) {
-        // Gap: the reward song's own cell (its stars-to-unlock progress and video unlock) and the themed
-        // cell of song 91 are not built yet; an ordinary level cell stands in for both.
-        m_rewardSongItem = SongSelectItem::create(reward, m_songItemSize, SONG_ITEM_LEVEL);
+        // Gap: song 91 has a themed cell of its own that is not built yet; the reward song cell, whose unlock
+        // rule it shares, stands in for it.
+        m_rewardSongItem = RewardSongSelectItem::create(reward, m_songItemSize);
         if (m_rewardSongItem) {
             m_rewardSongItem->setAnchorPoint(tf::Vec2(0.5f, 1));
             m_rewardSongItem->setPosition(x, y);

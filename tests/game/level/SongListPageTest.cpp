@@ -11,6 +11,7 @@
 #include "frame/MySprite.h"
 #include "home/PurchaseDialog.h"
 #include "level/LevelRewardItem.h"
+#include "level/RewardSongSelectItem.h"
 #include "level/UnlockSongDialog.h"
 
 namespace {
@@ -74,7 +75,12 @@ TEST_F(SongListPage, OpensOnTheBuyableSongsAndEveryTabListsItsRows) {
     }
     std::sort(inGroups.begin(), inGroups.end());
     inGroups.erase(std::unique(inGroups.begin(), inGroups.end()), inGroups.end());
-    EXPECT_EQ(inGroups, (std::vector<int>{13, 14, 15, 16, 17, 18, 19}));
+    EXPECT_EQ(inGroups, (std::vector<int>{13, 14, 15, 17, 18, 19}));
+    table()->setContentOffset(tf::Vec2(0, top()), false);
+    frames(1);
+    auto* reward = m_harness->findByType<RewardSongSelectItem>(m_page);
+    ASSERT_NE(reward, nullptr) << "level 1's reward song has its own cell";
+    EXPECT_EQ(reward->getRecord()->getID(), 16);
 
     // Nothing liked: the missing house ad's row and the spacer.
     selectTab(SONG_RANK_FAVORITE);

@@ -1,5 +1,7 @@
 // The parts of the song list on their own: the song cell's look for every unlock state, the level group
 // row's heights and reuse, the tab control's thirds, and the tutorial spotlight's free and forced taps.
+#include <algorithm>
+
 #include "SongListFixture.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
@@ -10,6 +12,7 @@
 #include "game/LikeButton.h"
 #include "level/BaseToturialDialog.h"
 #include "level/LevelRewardItem.h"
+#include "level/RewardSongSelectItem.h"
 
 namespace {
 
@@ -355,6 +358,86 @@ TEST_F(SongListParts, AForcedSpotlightFinishesOnlyOnACompleteTapInsideAndPassesN
         if (dialog->getParent()) dialog->removeFromParent();
         probe->removeFromParent();
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Song 16 is level 1's reward song; level 1 holds songs 13, 14 and 15 (three stars each at most).
+struct RewardCase {
+    const char* what;
+    int level;
+    int stars;  // spread over the level's songs
+    bool unlocked;
+    const char* count;  // shown progress, or empty when the button shows
+    bool videoButton;
+};
+
+TEST_F(SongListParts, TheRewardSongCellCountsStarsUntilItsVideoUnlock) {
+    const RewardCase cases[] = {
+        {"below the song's level: 0 of 7 whatever the stars", 0, 9, false, "0/7", false},
+        {"at the level with 6 stars", 1, 6, false, "6/7", false},
+        {"at the level with 7 stars", 1, 7, false, "", true},
+        {"unlocked", 1, 9, true, "", false},
+    };
+    for (const RewardCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        tf::UserDefault::destroyInstance();  // a fresh store: best results only ever rise
+        resetData();
+        if (c.level == 0) {
+            // Below level 1 cannot be had; move the song's level up instead.
+            SongRecordManager::getInstance()->getRecord(16)->setUnlockVal(2);
+        }
+        int left = c.stars;
+        for (int id : {13, 14, 15}) {
+            const int stars = std::min(left, 3);
+            left -= stars;
+            const int tiles[] = {0, 4, 8, 12};
+            if (stars > 0) SongRecordManager::getInstance()->saveBestScore(id, tiles[stars], tiles[stars]);
+        }
+        SongRecordModel* reward = record(16);
+        reward->setIsUnlcoked(c.unlocked);
+        RewardSongSelectItem* cell = RewardSongSelectItem::create(reward, tf::Size(666, 164));
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->getProgressGroup()->isVisible(), c.count[0] != '\0');
+        if (c.count[0]) {
+            EXPECT_EQ(m_harness->textOf(cell->getCountLabel()), c.count);
+        }
+        EXPECT_EQ(cell->getButton()->isVisible(), c.count[0] == '\0');
+        EXPECT_EQ(cell->getUnlockText()->isVisible(), c.videoButton);
+        EXPECT_EQ(cell->getNoticeDot()->isVisible(), c.videoButton);
+    }
+}
+
+TEST_F(SongListParts, TheRewardSongCellHandsTapsAtItsLevelToItsOwnerAndRunsItsOwnVideoPastIt) {
+    for (int id : {13, 14, 15}) SongRecordManager::getInstance()->saveBestScore(id, 12, 12);
+    RewardSongSelectItem* cell = RewardSongSelectItem::create(record(16), tf::Size(666, 164));
+    cell->setPosition(360, 640);
+    m_harness->runningScene()->addChild(cell);
+    int selects = 0;
+    cell->setSongSelectCallback([&](tf::Ref*, SongRecordModel*) { ++selects; });
+    frames(1);
+    // At level 1, the song's own level: the owner decides.
+    cell->onStartClick(cell);
+    EXPECT_EQ(selects, 1);
+    // Past the level: the cell's own video unlocks it, then the owner starts it.
+    LevelInfoManager* levels = LevelInfoManager::getInstance();
+    for (int i = 0; i < 5 && levels->getLevelNum() < 2; ++i) levels->addLevelXPValue(100000);
+    ASSERT_EQ(levels->getLevelNum(), 2);
+    cell->onStartClick(cell);
+    EXPECT_EQ(selects, 1);
+    ASSERT_TRUE(waitUntil([&] { return selects == 2; }, 60 * 8));
+    EXPECT_TRUE(record(16)->getIsUnlcoked());
+
+    // Leaving the list while the video runs cancels its reward.
+    record(16)->setIsUnlcoked(false);
+    SongRecordManager::getInstance()->saveUnlock(16, false);
+    cell->onStartClick(cell);
+    cell->removeFromParent();
+    seconds(5);
+    EXPECT_EQ(selects, 2);
+    EXPECT_FALSE(record(16)->getIsUnlcoked());
 }
 
 }  // namespace

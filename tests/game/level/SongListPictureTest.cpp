@@ -8,6 +8,7 @@
 #include "engine/render/Image.h"
 #include "game/StarCrownView.h"
 #include "level/BaseToturialDialog.h"
+#include "level/RewardSongSelectItem.h"
 #include "support/OffscreenGL.h"
 
 namespace {
@@ -91,7 +92,7 @@ TEST_F(SongListPicture, LockedAndUnlockedCellsOfEveryUnlockType) {
     stage();
     SongRecordManager* records = SongRecordManager::getInstance();
     // Free, gold, diamonds, video, level, level reward; then the same songs unlocked and played.
-    const int ids[] = {21, 10, 11, 12, 17, 16};
+    const int ids[] = {21, 10, 11, 12, 17};
     for (bool unlocked : {false, true}) {
         tf::Scene* scene = tf::Scene::create();
         m_harness->runScene(scene);
@@ -109,8 +110,21 @@ TEST_F(SongListPicture, LockedAndUnlockedCellsOfEveryUnlockType) {
             cells.push_back(cell);
             y -= 200;
         }
+        // The level reward song (level 1), with its stars short or its video unlock done.
+        if (unlocked) {
+            for (int id : {13, 14, 15}) records->saveBestScore(id, 12, 12);
+            records->getRecord(16)->setIsUnlcoked(true);
+            records->saveBestScore(16, 9, 9);
+        }
+        RewardSongSelectItem* reward =
+            RewardSongSelectItem::create(records->getRecord(16), tf::Size(666, 164));
+        reward->setPosition(360, y);
+        scene->addChild(reward);
         settle();
         const tf::Image image = shot(unlocked ? "songlist_cells_unlocked" : "songlist_cells_locked");
+        EXPECT_GT(
+            marks(image, unlocked ? static_cast<tf::Node*>(reward->getButton()) : reward->getCountLabel()),
+            5);
         for (SongSelectItem* cell : cells) {
             SCOPED_TRACE(cell->getRecord()->getID());
             EXPECT_GT(marks(image, cell->getCover()), 20);

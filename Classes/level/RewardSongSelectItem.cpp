@@ -1,0 +1,264 @@
+// The level reward song's cell.
+#include "level/RewardSongSelectItem.h"
+
+#include <new>
+#include <string>
+
+#include "data/LevelInfoManager.h"
+#include "data/SongRecordManager.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/nodes/Scale9Sprite.h"
+#include "frame/CStrinCfg.h"
+#include "frame/MultiLanguageManager.h"
+#include "frame/MySprite.h"
+#include "frame/QorUtils.h"
+#include "frame/qorUIProgressBar.h"
+#include "game/LikeButton.h"
+#include "game/StarCrownView.h"
+#include "myad/DeviceManager.h"
+#include "myad/FunctionLibrary.h"
+#include "myad/MobileAdsLibrary.h"
+#include "myad/ThinkingAnalyticsLibrary.h"
+#include "myad/VideoAdsHandler.h"
+
+namespace {
+
+constexpr float kButtonWidth = 178.0f;
+constexpr float kButtonHeight = 50.0f;
+constexpr const char* kRewardNames = "reward_scenario;reward_song";
+
+tf::Label* label(tf::Node* parent, const std::string& text, float size, const tf::Vec2& anchor,
+                 const tf::Vec2& at, const tf::Color3B& colour = tf::Color3B::WHITE) {
+    tf::Label* l =
+        tf::Label::createWithTTF(text, MultiLanguageManager::getInstance()->getLanguageFont(), size);
+    l->setAnchorPoint(anchor);
+    l->setPosition(at);
+    l->setColor(colour);
+    parent->addChild(l, 1);
+    return l;
+}
+
+void trackSong(const char* event, int songId) {
+    ThinkingAnalyticsLibrary::getInstance()->trackEventByNameAndList(event, kRewardNames,
+                                                                     "unlocksong;" + std::to_string(songId));
+}
+
+// The level the reward song belongs to: its unlock value, or, where the catalogue leaves that 0, the level
+// of the group that carries it as its reward song.
+int rewardSongLevel(const SongRecordModel* record) {
+    if (record->getUnlockVal() >= 1) return record->getUnlockVal();
+    for (LevelSongGroupModel* group : SongRecordManager::getInstance()->getLevelSongGroupList())
+        if (group && group->getRewardSong() == record) return group->getLevelIndex();
+    return 0;
+}
+
+void alertKey(const char* key) {
+    if (FunctionLibrary* library = FunctionLibrary::getInstance()) library->doAlert(getLocalString(key));
+}
+
+}  // namespace
+
+RewardSongSelectItem* RewardSongSelectItem::create(SongRecordModel* record, const tf::Size& size) {
+    auto* item = new (std::nothrow) RewardSongSelectItem();
+    if (!item) return nullptr;
+    item->m_record = record;
+    item->m_itemSize = size;
+    item->m_itemType = SONG_ITEM_LEVEL;
+    if (!item->tf::Sprite::init() || !item->initView()) {
+        delete item;
+        return nullptr;
+    }
+    item->autorelease();
+    return item;
+}
+
+RewardSongSelectItem::~RewardSongSelectItem() {
+    tf::NotificationCenter::getInstance()->removeAllObservers(this);
+}
+
+bool RewardSongSelectItem::initView() {
+    setContentSize(m_itemSize);
+    // The cell follows language and preview changes like the other cells; it shows nothing for them.
+    tf::NotificationCenter::getInstance()->addObserver(
+        this, [](tf::Ref*) {}, "notify_language");
+    tf::NotificationCenter::getInstance()->addObserver(
+        this, [](tf::Ref*) {}, "listen");
+    if (!m_record) return true;
+    const float W = m_itemSize.width, H = m_itemSize.height;
+    if (tf::Scale9Sprite* bg = qor_CreateScale9Sprite("song/bg.9.png")) {
+        bg->setCapInsets(tf::Rect(21, 21, 2, 2));
+        bg->setPreferredSize(tf::Size(W + 12, H + 11));
+        bg->setPosition(W / 2, H / 2 - 5.5f);
+        addChild(bg, -1);
+    }
+    m_cover = qor_CreateSprite(m_record->getSongIcon());
+    m_cover->setAnchorPoint(tf::Vec2(0, 0.5f));
+    m_cover->setPosition(0, H / 2);
+    addChild(m_cover);
+    m_index = tf::LabelAtlas::create("0", "img/number/level_index.png", 18, 28, '0');
+    if (m_index) {
+        m_index->setAnchorPoint(tf::Vec2(0, 1));
+        m_index->setPosition(10, H - 10);
+        addChild(m_index, 2);
+    }
+    m_title = label(this, "", 32, tf::Vec2(0, 0.5f), tf::Vec2(200, 142), tf::Color3B(72, 123, 185));
+    m_likeBtn = LikeButton::create(m_record->getIsLiked(), "song/like_enable.png", "song/like_disable.png");
+    if (m_likeBtn) {
+        m_likeBtn->setPosition(W - 15 - m_likeBtn->getContentSize().width / 2, 0.777f * H);
+        m_likeBtn->setIsLikeUpdateCallback(
+            [this](tf::Ref* sender, bool liked) { onLikeUpdated(sender, liked); });
+        addChild(m_likeBtn, 1);
+    }
+    m_bestScore =
+        label(this, "", 25, tf::Vec2(0, 0.5f), tf::Vec2(200, 0.583f * H), tf::Color3B(152, 216, 232));
+    const float buttonY = 0.09f * H + 25;
+    m_starView = StarCrownView::create(0, "song/star_enable.png", "song/star_disable.png",
+                                       "song/crown_enable.png", "song/crown_disable.png");
+    if (m_starView) {
+        m_starView->setAnchorPoint(tf::Vec2(0, 0.5f));
+        // As in the ordinary cell: at x 200 the row would run under the listen button.
+        m_starView->setPosition(250, buttonY);
+        addChild(m_starView, 1);
+    }
+    m_listenBtn = qor_CreateMySprite("song/listen_start.png", [this](tf::Ref* s) { onListenClick(s); });
+    if (m_listenBtn) {
+        m_listenBtn->setTouchAreaSizeScale(1.2f);
+        m_listenBtn->setIsSwallowTouch(false);
+        m_listenBtn->setPosition(W - 470, buttonY);
+        addChild(m_listenBtn, 1);
+    }
+    m_button = MySprite::createWithSpriteFrameName(
+        "song/btn_play.png", [this](tf::Ref* s) { onStartClick(s); }, CLICK_EFFECT_SCALE);
+    if (!m_button) m_button = MySprite::createEmpty(tf::Size(kButtonWidth, kButtonHeight), nullptr);
+    m_button->setCallback([this](tf::Ref* s) { onStartClick(s); });
+    m_button->setIsSwallowTouch(false);
+    m_button->setPosition(W - 15 - kButtonWidth / 2, buttonY);
+    addChild(m_button, 1);
+    m_videoIcon = qor_CreateSprite("song/video.png");
+    m_videoIcon->setPosition(52, 24);
+    m_button->addChild(m_videoIcon, 1);
+    m_unlockText = label(m_button, getLocalString("btn_unlock"), 32, tf::Vec2(0.5f, 0.5f), tf::Vec2(125, 25));
+    m_playText =
+        label(m_button, getLocalString("btn_play"), 32, tf::Vec2(0.5f, 0.5f), tf::Vec2(kButtonWidth / 2, 25));
+    m_noticeDot = qor_CreateSprite("notify_dot.png");
+    m_noticeDot->setPosition(kButtonWidth, kButtonHeight);
+    m_button->addChild(m_noticeDot, 2);
+
+    // The stars collected against the stars needed.
+    m_progress = tf::Node::create();
+    addChild(m_progress, 1);
+    tf::Sprite* frame = qor_CreateSprite("special_song/fade/fade_pic_3.png");
+    frame->setAnchorPoint(tf::Vec2(0.5f, 0));
+    frame->setPosition(W - 250, 5);
+    m_progress->addChild(frame);
+    m_bar = qorUIProgressBar::create("special_song/fade/fade_pic_1.png", "special_song/fade/fade_pic_2.png");
+    float barLeft = W - 250;
+    float barMid = 12;
+    if (m_bar) {
+        m_bar->setAnchorPoint(tf::Vec2(1, 0));
+        const float barRight = W - 250 + frame->getContentSize().width / 2 - 10;
+        m_bar->setPosition(barRight, 12);
+        m_progress->addChild(m_bar);
+        barLeft = barRight - m_bar->getContentSize().width;
+        barMid = 12 + m_bar->getContentSize().height / 2;
+    }
+    m_count = label(m_progress, "0/7", 31, tf::Vec2(1, 0.5f), tf::Vec2(barLeft - 8, barMid),
+                    tf::Color3B(238, 74, 226));
+    tf::Sprite* star = qor_CreateSprite("special_song/fade/fade_pic_5.png");
+    star->setAnchorPoint(tf::Vec2(1, 0.5f));
+    star->setPosition(barLeft - 8 - m_count->getContentSize().width - 10, barMid);
+    m_progress->addChild(star);
+    refreshView();
+    return true;
+}
+
+void RewardSongSelectItem::refreshView() {
+    if (!m_record || !m_button) return;
+    m_title->setString(m_record->getTitle());
+    m_bestScore->setString(getLocalString("best_score") + std::to_string(m_record->getBestScore()));
+    if (m_index) m_index->setString(std::to_string(m_record->getIndex()));
+    m_cover->setSpriteFrame(m_record->getSongIcon());
+    const float coverHeight = m_cover->getContentSize().height;
+    if (coverHeight > 0) m_cover->setScale(m_itemSize.height / coverHeight);
+    for (tf::Node* n :
+         std::initializer_list<tf::Node*>{m_bestScore, m_starView, m_likeBtn, m_listenBtn, m_button,
+                                          m_videoIcon, m_unlockText, m_playText, m_progress, m_noticeDot})
+        if (n) n->setVisible(false);
+    if (m_bar) m_bar->setPercentage(0);
+    const int songLevel = rewardSongLevel(m_record);
+    LevelInfoManager* levels = LevelInfoManager::getInstance();
+    if (levels->getLevelNum() < songLevel) {
+        m_progress->setVisible(true);
+        m_count->setString("0/" + std::to_string(m_unlockStarNum));
+        return;
+    }
+    const int stars = levels->getCollectedStarsNum(songLevel);
+    if (stars <= 6) {
+        m_progress->setVisible(true);
+        m_count->setString(std::to_string(stars) + "/7");
+        return;
+    }
+    if (m_likeBtn) m_likeBtn->setVisible(true);
+    if (m_listenBtn) m_listenBtn->setVisible(true);
+    m_button->setVisible(true);
+    if (m_record->getIsUnlcoked()) {
+        m_button->setSpriteFrame("song/btn_play.png");
+        m_playText->setVisible(true);
+        const bool played = m_record->getBestScore() > 0;
+        m_bestScore->setVisible(played);
+        if (m_starView) {
+            m_starView->updateView(m_record->getCrownCount());
+            m_starView->setVisible(played);
+        }
+    } else {
+        m_button->setSpriteFrame("song/btn_video.png");
+        m_videoIcon->setVisible(true);
+        m_unlockText->setVisible(true);
+        m_noticeDot->setVisible(true);
+    }
+}
+
+void RewardSongSelectItem::updateRecord(SongRecordModel* record, int itemType) {
+    BaseSongSelectItem::updateRecord(record, itemType);
+    if (m_likeBtn && m_record) m_likeBtn->updateIsLike(m_record->getIsLiked());
+    refreshView();
+}
+
+void RewardSongSelectItem::onStartClick(tf::Ref* sender) {
+    if (!m_record) return;
+    LevelInfoManager* levels = LevelInfoManager::getInstance();
+    const int songLevel = rewardSongLevel(m_record);
+    if (levels->getLevelNum() <= songLevel || levels->getCollectedStarsNum(songLevel) < m_unlockStarNum ||
+        m_record->getIsUnlcoked()) {
+        BaseSongSelectItem::onStartClick(sender);
+        return;
+    }
+    const int id = m_record->getID();
+    trackSong("ad_reward_click", id);
+    if (!DeviceManager::getInstance()->isNetworkConnected()) {
+        alertKey("network_error");
+        return;
+    }
+    if (MobileAdsLibrary::getInstance()->isRewardedAdLoaded()) {
+        trackSong("ad_reward_show", id);
+    } else {
+        alertKey("video_not_available");
+    }
+    // The cell is held by the outcome, and the outcome is dropped when the cell leaves the scene.
+    tf::RefPtr<RewardSongSelectItem> self(this);
+    VideoAdsHandler::getInstance()->showVideo([self](tf::Ref*) { self->onVideoViewed(); }, [](tf::Ref*) {},
+                                              "REWARD_SONG_SELECT", "");
+}
+
+void RewardSongSelectItem::onVideoViewed() {
+    if (!m_record) return;
+    trackSong("ad_reward_given", m_record->getID());
+    SongRecordManager::getInstance()->saveUnlock(m_record->getID(), true);
+    BaseSongSelectItem::onStartClick(this);
+}
+
+void RewardSongSelectItem::onExit() {
+    unscheduleAllCallbacks();
+    VideoAdsHandler::getInstance()->cleanVideoCallbacks();
+    BaseSongSelectItem::onExit();
+}
