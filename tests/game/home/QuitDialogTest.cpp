@@ -19,7 +19,9 @@ class QuitDialog : public HomeTest {
         m_harness->pressKey(tf::KeyCode::KEY_BACK);
         frames(20);  // past the pop-in
         auto* quit = dynamic_cast<QuitGameDialog*>(home->getChildByName("quit"));
-        if (quit) EXPECT_EQ(quit->getLocalZOrder(), 1001);
+        if (quit) {
+            EXPECT_EQ(quit->getLocalZOrder(), 1001);
+        }
         return quit;
     }
 };
