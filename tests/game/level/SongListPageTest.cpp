@@ -12,6 +12,7 @@
 #include "home/PurchaseDialog.h"
 #include "level/LevelRewardItem.h"
 #include "level/RewardSongSelectItem.h"
+#include "level/BaseToturialDialog.h"
 #include "level/UnlockSongDialog.h"
 
 namespace {
@@ -323,6 +324,46 @@ TEST_F(SongListPage, TheListenButtonOpensThePreviewWhoseButtonPlaysTheSong) {
     seconds(0.5f);
     ASSERT_TRUE(m_harness->tapNode(dialog->getConfirmButton()));
     EXPECT_TRUE(songStarted(20));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SongListPage, TheBuySpotlightFinishesOnItsButtonAndStartsThatCellsVideo) {
+    ASSERT_NE(showPage(), nullptr);
+    frames(2);
+    tf::RefPtr<tf::Integer> step(tf::Integer::create(4));
+    tf::NotificationCenter::getInstance()->postNotification("toturial_show", step.get());
+    frames(1);
+    auto* dialog = m_harness->findByType<BaseToturialDialog>();
+    ASSERT_NE(dialog, nullptr);
+    // The spotlight sits on the first row's first button (song 10's video button).
+    SongSelectItem* first = cellOf(10);
+    ASSERT_NE(first, nullptr);
+    const tf::Vec2 button = first->convertToWorldSpace(first->getPlayBtnPos());
+    EXPECT_TRUE(dialog->getStencilRect().containsPoint(button));
+    m_harness->tap(tf::Vec2(360, 200));  // outside: forced, nothing happens
+    seconds(0.2f);
+    ASSERT_EQ(m_harness->findByType<BaseToturialDialog>(), dialog);
+    m_harness->tap(button);
+    seconds(0.2f);
+    EXPECT_EQ(m_harness->findByType<BaseToturialDialog>(), nullptr);
+    EXPECT_TRUE(ToturialManager::getInstance()->isToturial(4));
+    EXPECT_EQ(m_page->getVideoSongId(), 10) << "the cell's video button did its work";
+    // Step 3 lays a free spotlight on the tabs and then shows the songs tab; other steps show nothing.
+    selectTab(SONG_RANK_LEVEL);
+    step.reset(tf::Integer::create(6));
+    tf::NotificationCenter::getInstance()->postNotification("toturial_show", step.get());
+    EXPECT_EQ(m_harness->findByType<BaseToturialDialog>(), nullptr);
+    step.reset(tf::Integer::create(3));
+    tf::NotificationCenter::getInstance()->postNotification("toturial_show", step.get());
+    frames(1);
+    ASSERT_NE(m_harness->findByType<BaseToturialDialog>(), nullptr);
+    m_harness->tap(tf::Vec2(360, 200));
+    seconds(0.2f);
+    EXPECT_TRUE(ToturialManager::getInstance()->isToturial(3));
+    EXPECT_EQ(m_page->getTabControl()->getRankType(), SONG_RANK_SONGS);
 }
 
 }  // namespace

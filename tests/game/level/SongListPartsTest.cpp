@@ -13,6 +13,7 @@
 #include "level/BaseToturialDialog.h"
 #include "level/LevelRewardItem.h"
 #include "level/RewardSongSelectItem.h"
+#include "frame/qorUIProgressBar.h"
 
 namespace {
 
@@ -438,6 +439,57 @@ TEST_F(SongListParts, TheRewardSongCellHandsTapsAtItsLevelToItsOwnerAndRunsItsOw
     seconds(5);
     EXPECT_EQ(selects, 2);
     EXPECT_FALSE(record(16)->getIsUnlcoked());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SongListParts, TheOlderTwoWaySwitchShowsOneHalfAndReportsEveryTap) {
+    TabRankControl* control = TabRankControl::create(0, false);
+    ASSERT_NE(control, nullptr);
+    control->setPosition(360, 640);
+    m_harness->runningScene()->addChild(control);
+    std::vector<std::pair<int, int>> calls;
+    control->setTabRankSelectCallback([&](tf::Ref*, int from, int to) { calls.push_back({from, to}); });
+    frames(1);
+    EXPECT_TRUE(control->getHalf(0)->isVisible());
+    EXPECT_FALSE(control->getHalf(1)->isVisible());
+    const float w = control->getContentSize().width, h = control->getContentSize().height;
+    m_harness->tap(control->convertToWorldSpace(tf::Vec2(0.75f * w, h / 2)));
+    m_harness->tap(control->convertToWorldSpace(tf::Vec2(0.75f * w, h / 2)));
+    m_harness->tap(control->convertToWorldSpace(tf::Vec2(0.25f * w, h / 2)));
+    EXPECT_EQ(calls, (std::vector<std::pair<int, int>>{{0, 1}, {1, 1}, {1, 0}}));
+    EXPECT_TRUE(control->getHalf(0)->isVisible());
+    TabRankControl* challenge = TabRankControl::create(1, true);
+    ASSERT_NE(challenge, nullptr);
+    EXPECT_TRUE(tf::TestHarness::showsFrame(challenge->getHalf(1), "challenge/rank_like.png"));
+    EXPECT_TRUE(challenge->getHalf(1)->isVisible());
+}
+
+TEST_F(SongListParts, AGiftOneStarShortIsGreyAndStillUntilTheStarComes) {
+    LevelInfoManager* levels = LevelInfoManager::getInstance();
+    for (int i = 0; i < 5 && levels->getLevelNum() < 2; ++i) levels->addLevelXPValue(100000);
+    SongRecordManager::getInstance()->saveBestScore(17, 4, 4);  // one star of the two needed
+    LevelRewardModel* gift = LevelRewardManager::getInstance()->getLevelRewordByLevel(2);
+    ASSERT_NE(gift, nullptr);
+    LevelRewardItem* row = LevelRewardItem::create(tf::Size(666, 70), gift);
+    row->setPosition(360, 640);
+    m_harness->runningScene()->addChild(row);
+    frames(1);
+    EXPECT_TRUE(row->getGreyGift()->isVisible());
+    EXPECT_FALSE(row->getGiftButton()->isVisible());
+    EXPECT_FALSE(row->getSweep()->isVisible());
+    EXPECT_EQ(m_harness->textOf(row->getProgressLabel()), "1/2");
+    EXPECT_FLOAT_EQ(row->getProgressBar()->getPercentage(), 50);
+    SongRecordManager::getInstance()->saveBestScore(18, 4, 4);
+    row->updateRecord(gift);
+    EXPECT_EQ(m_harness->textOf(row->getProgressLabel()), "2/2");
+    EXPECT_FALSE(row->getGreyGift()->isVisible());
+    EXPECT_TRUE(row->getGiftButton()->isVisible());
+    EXPECT_TRUE(row->getGiftButton()->isRunningAnyAction()) << "the gift hops";
+    EXPECT_TRUE(row->getSweep()->isVisible());
+    EXPECT_TRUE(row->getSweep()->isRunningAnyAction());
 }
 
 }  // namespace
