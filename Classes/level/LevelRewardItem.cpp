@@ -12,12 +12,15 @@
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Integer.h"
 #include "engine/base/Log.h"
+#include "engine/core/Director.h"
 #include "engine/core/NotificationCenter.h"
+#include "engine/nodes/Scene.h"
 #include "engine/nodes/ClippingNode.h"
 #include "engine/nodes/DrawNode.h"
 #include "frame/MySprite.h"
 #include "frame/QorUtils.h"
 #include "frame/qorUIProgressBar.h"
+#include "home/RateUsDialogC.h"
 
 namespace {
 
@@ -170,6 +173,12 @@ void LevelRewardItem::onOpenClicked(tf::Ref*) {
 
 void LevelRewardItem::onGiftOpened() {
     if (!m_reward) return;
+    tf::RefPtr<LevelRewardItem> keep(this);
+    if (RateUsDialogC::shouldShow(RATE_TYPE_LEVEL_REWARD)) {
+        tf::Scene* scene = tf::Director::getInstance()->getRunningScene();
+        if (RateUsDialogC* rate = scene ? create_rate_dialog(RATE_TYPE_LEVEL_REWARD) : nullptr)
+            scene->addChild(rate, 101);
+    }
     const int level = m_reward->getLevel();
     LevelRewardManager::getInstance()->saveRewardOpened(m_reward->getID(), true);
     if (LevelSongGroupModel* group = SongRecordManager::getInstance()->getLevelSongGroupByLevel(level))

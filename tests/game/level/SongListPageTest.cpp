@@ -10,6 +10,7 @@
 #include "game/LikeButton.h"
 #include "frame/MySprite.h"
 #include "home/PurchaseDialog.h"
+#include "home/RateUsDialogC.h"
 #include "level/LevelRewardItem.h"
 #include "level/RewardSongSelectItem.h"
 #include "level/BaseToturialDialog.h"
@@ -283,7 +284,9 @@ TEST_F(SongListPage, AnOpenedGiftLeavesItsGroupAndTheGroupShrinks) {
     EXPECT_EQ(m_harness->textOf(gift->getProgressLabel()), "2/2");
     const float before = table()->getContentSize().height;
     m_harness->recordNotification("lottery_finish");
+    const bool ratePrompt = RateUsDialogC::shouldShow(RATE_TYPE_LEVEL_REWARD);
     gift->onGiftOpened();
+    EXPECT_EQ(m_harness->runningScene()->getChildByName("dialog_rate") != nullptr, ratePrompt);
     frames(1);
     ASSERT_EQ(m_harness->notificationsNamed("lottery_finish").size(), 1u);
     EXPECT_EQ(m_harness->notificationsNamed("lottery_finish")[0].value, 2);
