@@ -28,6 +28,8 @@ constexpr int kMaxSkinCandidates = 6;
 constexpr const char* kArmatureFile = "skin/skin_huoqu_quansekuai/skin_huoqu_quansekuai.ExportJson";
 constexpr const char* kArmatureName = "skin_huoqu_quansekuai";
 constexpr const char* kSkinMask = "mBgLayer";
+constexpr const char* kFadeTitle = "Fade";
+constexpr const char* kTypeKeyPrefix = "type_";
 
 // The purchase movement of a skin type; "" for the types without one.
 std::string skinMovement(int type) {
@@ -130,8 +132,9 @@ void ShopStore::addSkinTopChild() {
         const bool fade = name == "fade0";
         addCentred(card, fade ? "shopstore/store_special_03.png" : "shopstore/store_template03_1.png",
                    tf::Vec2::ZERO);
-        if (MultiLangLabelTTF* title =
-                MultiLangLabelTTF::create(fade ? "Fade" : "type_" + name, 32, tf::Color3B::WHITE)) {
+        // The fade skin's title is its own name in every language; the others have a "type_" key.
+        const std::string titleKey = fade ? std::string(kFadeTitle) : kTypeKeyPrefix + name;
+        if (MultiLangLabelTTF* title = MultiLangLabelTTF::create(titleKey, 32, tf::Color3B::WHITE)) {
             title->setAnchorPoint(tf::Vec2(0.5f, 0.5f));
             title->setPosition(card->getContentSize().width / 2, card->getContentSize().height / 2 + 110);
             card->addChild(title);

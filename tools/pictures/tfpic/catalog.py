@@ -1,6 +1,6 @@
 """Every group the build makes: the atlases the loading scene loads by name, the loose files, particles, armatures."""
 from tfpic.picture import Group
-from tfpic.art import tiles, dialogs, language, hud, result, scenes, effects, misc, home, menus, rewards
+from tfpic.art import tiles, dialogs, language, hud, result, scenes, effects, misc, home, menus, rewards, shop
 
 
 def groups():
@@ -19,7 +19,8 @@ def groups():
         Group("home_2", home.home2_frames() + menus.home2_frames() + rewards.home2_frames(), atlas="img/home_2.plist"),
         Group("home_3", home.home3_frames() + menus.home3_frames() + rewards.home3_frames() + misc.medal_frames(), atlas="img/home_3.plist"),
         Group("battle", misc.battle_frames(), atlas="img/battle.plist"),
-        Group("shopstore", [home.shop_tab_icon(), rewards.experience_icon()], atlas="shopstore/shopstore.plist"),
+        Group("shopstore", [home.shop_tab_icon(), rewards.experience_icon()] + shop.frames(),
+              atlas="shopstore/shopstore.plist"),
         Group("appwall", misc.appwall_frames(), atlas="img/appwall.plist"),
         Group("first_song", [scenes.skip_arrow()] + home.first_song_frames(), atlas="img/first_song.plist"),
         Group("keyboar_tips", misc.keyboard_frames(), atlas="img/keyboar_tips.plist"),

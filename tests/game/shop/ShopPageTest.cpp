@@ -1,0 +1,376 @@
+// The shop page on a headless stage: the day's draw and its rebuild, the renewal at midnight while the tab
+// is open, claims and purchases against the balances and the store, and a restart right after a claim.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "data/GameData.h"
+#include "data/SongRecordManager.h"
+#include "data/ThemeManager.h"
+#include "data/ThemeModel.h"
+#include "engine/nodes/Label.h"
+#include "engine/io/UserDefault.h"
+#include "frame/CStrinCfg.h"
+#include "frame/MySprite.h"
+#include "shop/ShopStore.h"
+#include "support/DialogStage.h"
+
+namespace {
+
+using tftest::NoticeRecorder;
+
+void collectTexts(tf::Node* node, std::vector<std::string>& out) {
+    if (!node) return;
+    if (auto* label = dynamic_cast<tf::Label*>(node)) out.push_back(label->getString());
+    for (tf::Node* child : node->getChildren()) collectTexts(child, out);
+}
+
+std::vector<std::string> texts(tf::Node* node) {
+    std::vector<std::string> out;
+    collectTexts(node, out);
+    return out;
+}
+
+bool has(const std::vector<std::string>& list, const std::string& text) {
+    return std::find(list.begin(), list.end(), text) != list.end();
+}
+
+class ShopPage : public tftest::DialogStage {
+  protected:
+    void SetUp() override {
+        DialogStage::SetUp();
+        m_settings.rewarded = {tf::AdLoadMode::Instant, 0.0, 1.0, "viewed"};
+    }
+    void TearDown() override {
+        if (m_page) m_page->removeFromParent();
+        m_page.reset();
+        DialogStage::TearDown();
+    }
+    void at(int y, int mo, int d, int h, int mi, int s) {
+        m_clock.setEpochSeconds(m_clock.epochOfLocal(y, mo, d, h, mi, s));
+    }
+    // The page on the stage with its column built, as the first show of tab 0 does.
+    ShopStore* open() {
+        stage();
+        if (m_page) m_page->removeFromParent();
+        m_page = new ShopStore();
+        EXPECT_TRUE(m_page->init());
+        m_page->release();  // the RefPtr holds it
+        scene()->addChild(m_page.get());
+        m_page->initView();
+        m_page->updateView(false);
+        return m_page.get();
+    }
+    tf::Node* card(int band, int i) {
+        tf::Node* header = band == 0 ? m_page->getDailyHeader() : m_page->getSkinHeader();
+        return header ? header->getChildByTag(i) : nullptr;
+    }
+    MySprite* button(tf::Node* c) {
+        if (!c) return nullptr;
+        for (tf::Node* child : c->getChildren()) {
+            auto* b = dynamic_cast<MySprite*>(child);
+            if (b && !b->getState().empty() && b->isVisible() && b->getPositionY() < 0) return b;
+        }
+        return nullptr;
+    }
+    MySprite* goldButton(int gold) {
+        tf::Node* header = m_page->getContainer()->getChildByName("goldTop");
+        for (tf::Node* c : header->getChildren())
+            for (tf::Node* child : c->getChildren())
+                if (auto* b = dynamic_cast<MySprite*>(child); b && b->getTag() == gold) return b;
+        return nullptr;
+    }
+    // Draws for the next new day: free kind, amount choice, video kind (then the song and skins at random).
+    void scriptDay(int freeKind, int choice, int videoKind) {
+        m_random.queueInts({freeKind, choice, videoKind});
+    }
+    std::vector<int> lockedSkins() {
+        std::vector<int> out;
+        ThemeManager* t = ThemeManager::getInstance();
+        for (int i = 0; i < t->getThemeCount(); ++i)
+            if (t->getThemeList()[i] && t->getThemeList()[i]->getIsVisible() &&
+                !t->getThemeList()[i]->getUnlock())
+                out.push_back(i);
+        return out;
+    }
+
+    tf::RefPtr<ShopStore> m_page;
+};
+
+TEST_F(ShopPage, NewDayIsDrawnAndStoredAndTheSameDayRebuildsIt) {
+    scriptDay(0, 1, 1);  // 50 gold free, 10 diamonds for a video
+    ShopStore* page = open();
+    GameData* data = GameData::getInstance();
+    EXPECT_EQ(data->getRefrenchRewardTime(), "2026_6_15");
+    const std::string goods = data->getDailyPreferentialTypeId();
+    EXPECT_EQ(goods.substr(0, 8), "0_1_1_0_");
+    EXPECT_EQ(data->getDailyReward(), "0_0_0");
+    EXPECT_TRUE(has(texts(card(0, 0)), "50"));
+    EXPECT_TRUE(has(texts(card(0, 1)), "10"));
+    EXPECT_TRUE(data->getFreeGoods());
+    // The song of the day is a locked gold or diamond song at half its price.
+    SongRecordModel* song = record(data->getDiscountSongId());
+    ASSERT_NE(song, nullptr);
+    EXPECT_TRUE(song->getUnlockType() == SONG_UNLOCK_GOLD || song->getUnlockType() == SONG_UNLOCK_DIAMOND);
+    EXPECT_EQ(data->getDiscountSongValue(), song->getUnlockVal() / 2);
+    const auto slots = page->getSkinSlots();
+    const std::string storedSlots = data->getSkinTypeId();
+    EXPECT_FLOAT_EQ(page->getContentHeight(), 2932.0f);
+
+    // Take the free good, then build the page again the same day with other draws queued.
+    page->onDailyReward(button(card(0, 0)));
+    scriptDay(2, 0, 2);
+    restart();
+    page = open();
+    data = GameData::getInstance();
+    EXPECT_EQ(data->getDailyPreferentialTypeId(), goods);
+    EXPECT_EQ(data->getSkinTypeId(), storedSlots);
+    EXPECT_EQ(page->getSkinSlots(), slots);
+    EXPECT_TRUE(has(texts(card(0, 0)), "50"));
+    EXPECT_TRUE(has(texts(card(0, 0)), getLocalString("have_to_buy")));
+    EXPECT_FALSE(has(texts(card(0, 1)), getLocalString("have_to_buy")));
+    EXPECT_FALSE(data->getFreeGoods());
+}
+
+TEST_F(ShopPage, UnreadableStoredGoodsCountAsANewDay) {
+    GameData::getInstance()->setRefrenchRewardTime("2026_6_15");
+    GameData::getInstance()->setDailyPreferentialTypeId("7_9_1_0_2");
+    GameData::getInstance()->setDailyReward("1_1_1");
+    scriptDay(1, 0, 0);
+    open();
+    EXPECT_EQ(GameData::getInstance()->getDailyPreferentialTypeId().substr(0, 8), "1_0_0_0_");
+    EXPECT_EQ(GameData::getInstance()->getDailyReward(), "0_0_0");
+    EXPECT_TRUE(has(texts(card(0, 0)), "2"));
+}
+
+TEST_F(ShopPage, FreeGoldIsCreditedAtTheTapAndSurvivesARestart) {
+    setBalances(100, 10);
+    scriptDay(0, 0, 0);  // 30 gold free
+    ShopStore* page = open();
+    NoticeRecorder notices({"notification_shopstore", "gold_up"});
+    page->onDailyReward(button(card(0, 0)));
+    EXPECT_EQ(gold(), 130);
+    EXPECT_EQ(notices.values("notification_shopstore").size(), 1u);
+    ASSERT_NE(scene()->getChildByName("dialog_lottery"), nullptr);
+    // The process dies before the flight lands: the data is read again from the same store.
+    restart();
+    EXPECT_EQ(gold(), 130);
+    EXPECT_EQ(GameData::getInstance()->getDailyReward(), "1_0_0");
+    // The flight lands later and only shows the gold.
+    seconds(3);
+    EXPECT_EQ(gold(), 130);
+    EXPECT_EQ(notices.values("gold_up"), std::vector<int>{30});
+    // A second tap on the bought button gives nothing.
+    page->onDailyReward(button(card(0, 0)));
+    EXPECT_EQ(gold(), 130);
+}
+
+TEST_F(ShopPage, PaymentsChangeExactlyTheirBalances) {
+    ShopStore* page = open();
+    NoticeRecorder notices({"gold_up", "diamond_up"});
+    struct Case {
+        const char* kind;
+        int gold, diamonds, price;
+        bool paid;
+        int goldAfter, diamondsAfter;
+        const char* dialog;
+    };
+    const Case cases[] = {
+        {"gold", 100, 0, 40, true, 60, 0, nullptr},
+        {"gold", 40, 0, 40, true, 0, 0, nullptr},
+        {"gold", 39, 5, 40, false, 39, 5, "purchase_gold"},
+        {"diamond", 0, 25, 25, true, 0, 0, nullptr},
+        {"diamond", 10, 24, 25, false, 10, 24, "purchase_diamond"},
+        {"gold", 10, 10, 0, true, 10, 10, nullptr},
+        {"gold", 10, 10, -5, false, 10, 10, nullptr},  // refused, no dialog
+        {"diamond", 10, 10, -1, false, 10, 10, nullptr},
+        {"exp", 10, 10, 5, false, 10, 10, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + " " + std::to_string(c.price));
+        setBalances(c.gold, c.diamonds);
+        notices.posts.clear();
+        EXPECT_EQ(page->userCrrency(c.kind, c.price), c.paid);
+        EXPECT_EQ(gold(), c.goldAfter);
+        EXPECT_EQ(diamonds(), c.diamondsAfter);
+        if (c.paid) EXPECT_EQ(notices.values(std::string(c.kind) + "_up"), std::vector<int>{-c.price});
+        if (!c.paid) EXPECT_TRUE(notices.posts.empty());
+        for (const char* name : {"purchase_gold", "purchase_diamond"}) {
+            tf::Node* dialog = scene()->getChildByName(name);
+            EXPECT_EQ(dialog != nullptr, c.dialog && std::string(c.dialog) == name) << name;
+            if (dialog) dialog->removeFromParent();
+        }
+    }
+}
+
+TEST_F(ShopPage, GoldForDiamondsIsCreditedAtOnce) {
+    ShopStore* page = open();
+    setBalances(0, 25);
+    NoticeRecorder notices({"gold_up", "diamond_up"});
+    page->onGold(goldButton(600));
+    EXPECT_EQ(diamonds(), 0);
+    EXPECT_EQ(gold(), 600);
+    EXPECT_EQ(notices.values("diamond_up"), std::vector<int>{-25});
+    restart();
+    EXPECT_EQ(gold(), 600);
+    EXPECT_EQ(diamonds(), 0);
+    seconds(3);
+    EXPECT_EQ(gold(), 600);
+    // Too few diamonds: nothing changes and the diamond exchange opens.
+    page->onGold(goldButton(1300));
+    EXPECT_EQ(gold(), 600);
+    EXPECT_NE(scene()->getChildByName("purchase_diamond"), nullptr);
+}
+
+TEST_F(ShopPage, DiamondVideoGivesFiveEachTime) {
+    ShopStore* page = open();
+    setBalances(0, 0);
+    tf::Node* header = page->getContainer()->getChildByName("diamondTop");
+    ASSERT_NE(header, nullptr);
+    MySprite* offer = nullptr;
+    for (tf::Node* c : header->getChildren())
+        for (tf::Node* child : c->getChildren())
+            if (auto* b = dynamic_cast<MySprite*>(child)) offer = b;
+    ASSERT_NE(offer, nullptr);
+    for (int round = 1; round <= 2; ++round) {
+        page->onDiamond(offer);
+        ASSERT_TRUE(waitUntil([&] { return diamonds() == 5 * round; }));
+        seconds(3);
+        EXPECT_EQ(scene()->getChildByName("banLayer"), nullptr);
+    }
+    EXPECT_EQ(diamonds(), 10);
+    EXPECT_EQ(thinkingEvents("ad_reward_given"), 2);
+}
+
+TEST_F(ShopPage, TheDayRenewsAtMidnightWhileTheTabIsOpen) {
+    at(2026, 6, 15, 23, 59, 59);
+    scriptDay(0, 0, 0);
+    ShopStore* page = open();
+    EXPECT_EQ(page->getDailyCountdown()->getString(), " 0h 00m 01s");
+    ASSERT_NE(page->getSkinCountdown(), nullptr);
+    EXPECT_EQ(page->getSkinCountdown()->getString(), " 0h 00m 01s");
+    page->onDailyReward(button(card(0, 0)));
+    EXPECT_EQ(GameData::getInstance()->getDailyReward(), "1_0_0");
+    EXPECT_TRUE(has(texts(card(0, 0)), getLocalString("have_to_buy")));
+    scriptDay(1, 1, 2);
+    at(2026, 6, 16, 0, 0, 1);
+    seconds(1.1f);
+    EXPECT_EQ(GameData::getInstance()->getRefrenchRewardTime(), "2026_6_16");
+    EXPECT_EQ(GameData::getInstance()->getDailyPreferentialTypeId().substr(0, 8), "1_1_2_0_");
+    EXPECT_EQ(GameData::getInstance()->getDailyReward(), "0_0_0");
+    EXPECT_TRUE(has(texts(card(0, 0)), "3"));
+    EXPECT_FALSE(has(texts(card(0, 0)), getLocalString("have_to_buy")));
+    EXPECT_EQ(page->getDailyCountdown()->getString(), " 23h 59m 59s");
+    EXPECT_TRUE(page->isCountdownRunning());
+    EXPECT_EQ(page->getNextRefresh(), m_clock.epochOfLocal(2026, 6, 17, 0, 0, 0));
+    // Leaving the tab stops the countdown; coming back starts it again.
+    page->initUnschedule();
+    at(2026, 6, 16, 1, 0, 0);
+    seconds(1.1f);
+    EXPECT_EQ(page->getDailyCountdown()->getString(), " 23h 59m 59s");
+    page->initSchedule();
+    EXPECT_EQ(page->getDailyCountdown()->getString(), " 23h 00m 00s");
+}
+
+TEST_F(ShopPage, AVideoGoodPendingOverMidnightIsGrantedForItsDay) {
+    m_settings.rewarded = {tf::AdLoadMode::Instant, 0.0, 3.0, "viewed"};
+    at(2026, 6, 15, 23, 59, 59);
+    scriptDay(0, 0, 0);  // 220 gold for a video
+    ShopStore* page = open();
+    setBalances(0, 0);
+    page->onDailyReward(button(card(0, 1)));
+    EXPECT_TRUE(page->isVideoGoodPending());
+    scriptDay(1, 0, 1);
+    at(2026, 6, 16, 0, 0, 1);
+    seconds(1.5f);
+    // Midnight has passed but the video still plays: the old day's band waits.
+    EXPECT_EQ(GameData::getInstance()->getRefrenchRewardTime(), "2026_6_15");
+    ASSERT_TRUE(waitUntil([&] { return gold() == 220; }));
+    EXPECT_FALSE(page->isVideoGoodPending());
+    seconds(1.5f);
+    // Then the new day comes with its goods untaken.
+    EXPECT_EQ(GameData::getInstance()->getRefrenchRewardTime(), "2026_6_16");
+    EXPECT_EQ(GameData::getInstance()->getDailyReward(), "0_0_0");
+    EXPECT_FALSE(has(texts(card(0, 1)), getLocalString("have_to_buy")));
+    EXPECT_EQ(gold(), 220);
+}
+
+TEST_F(ShopPage, ACancelledVideoLeavesTheGoodOnOffer) {
+    m_settings.rewarded = {tf::AdLoadMode::Instant, 0.0, 1.0, "cancel"};
+    scriptDay(0, 0, 1);
+    ShopStore* page = open();
+    setBalances(0, 0);
+    page->onDailyReward(button(card(0, 1)));
+    ASSERT_TRUE(waitUntil([&] { return !page->isVideoGoodPending(); }));
+    seconds(1);
+    EXPECT_EQ(diamonds(), 0);
+    EXPECT_EQ(GameData::getInstance()->getDailyReward(), "0_0_0");
+    EXPECT_EQ(scene()->getChildByName("banLayer"), nullptr);
+}
+
+TEST_F(ShopPage, BuyingASkinPutsItOnAndTheLastOneRemovesTheBand) {
+    ShopStore* page = open();
+    setBalances(100000, 100000);
+    // Buy every offered skin; each is unlocked, current and stored.
+    for (int i = 0; i < 3; ++i) {
+        MySprite* offer = button(card(1, i));
+        if (!offer) continue;
+        const std::string name = offer->getName();
+        const int price = offer->getTag();
+        const int goldBefore = gold(), diamondsBefore = diamonds();
+        page->onSkin(offer);
+        ThemeModel* theme = ThemeManager::getInstance()->getTheme(parseThemeType(name));
+        EXPECT_TRUE(theme->getUnlock()) << name;
+        EXPECT_EQ(ThemeManager::getInstance()->getCurrentThemeType(), parseThemeType(name));
+        EXPECT_TRUE(tf::UserDefault::getInstance()->getBoolForKey("theme_" + name, false));
+        EXPECT_EQ(goldBefore - gold() + diamondsBefore - diamonds(), price) << name;
+        seconds(1);
+        EXPECT_EQ(scene()->getChildByName("banLayer"), nullptr);
+        EXPECT_EQ(scene()->getChildByName("mBgLayer"), nullptr);
+    }
+    // Own every skin; the next day's draw finds none locked and the band goes.
+    for (int index : lockedSkins()) ThemeManager::getInstance()->getThemeList()[index]->setUnlock(true);
+    at(2026, 6, 16, 0, 0, 1);
+    seconds(1.1f);
+    EXPECT_TRUE(GameData::getInstance()->getSkinTheme());
+    EXPECT_TRUE(page->isSkinRemoved());
+    EXPECT_FALSE(page->getSkinHeader()->isVisible());
+    EXPECT_FLOAT_EQ(page->getContentHeight(), 2277.0f);
+    // The next build starts without it.
+    open();
+    EXPECT_TRUE(m_page->isSkinRemoved());
+    EXPECT_FLOAT_EQ(m_page->getContentHeight(), 2277.0f);
+}
+
+TEST_F(ShopPage, TheSongOfTheDayIsBoughtAtHalfPriceAndStarted) {
+    ShopStore* page = open();
+    GameData* data = GameData::getInstance();
+    const int id = data->getDiscountSongId();
+    SongRecordModel* song = record(id);
+    ASSERT_NE(song, nullptr);
+    const bool goldSong = song->getUnlockType() == SONG_UNLOCK_GOLD;
+    const int price = data->getDiscountSongValue();
+    setBalances(goldSong ? price : 0, goldSong ? 0 : price);
+    page->unlockSong(song);
+    EXPECT_EQ(gold() + diamonds(), 0);
+    EXPECT_TRUE(record(id)->getIsUnlcoked());
+    EXPECT_EQ(data->getDailyReward(), "0_0_1");
+    // Another gold song costs its full value: too little opens the exchange and an alert.
+    SongRecordModel* other = nullptr;
+    for (int i = 0; i < SongRecordManager::getInstance()->getRecordCount(); ++i) {
+        SongRecordModel* r = SongRecordManager::getInstance()->getRecords()[i];
+        if (r && r->getID() != id && r->getUnlockType() == SONG_UNLOCK_GOLD && !r->isAvailableForPlay())
+            other = r;
+    }
+    if (other) {
+        setBalances(other->getUnlockVal() - 1, 0);
+        page->unlockSong(other);
+        EXPECT_EQ(gold(), other->getUnlockVal() - 1);
+        EXPECT_FALSE(other->getIsUnlcoked());
+        EXPECT_EQ(alerts(getLocalString("no_enough_gold")), 1);
+    }
+}
+
+}  // namespace
