@@ -181,10 +181,9 @@ void ShopStore::addAddDailyPreferentialChild() {
 }
 
 void ShopStore::addGoodButton(tf::Node* card, int index, const std::string& kind, int amount, bool taken) {
-    tf::RefPtr<ShopStore> self(this);
     MySprite* button = qor_CreateMySprite(
         taken ? "shopstore/share_button02.png" : "shopstore/share_button01.png",
-        [self](tf::Ref* sender) { self->onDailyReward(sender); }, CLICK_EFFECT_SCALE);
+        [this](tf::Ref* sender) { onDailyReward(sender); }, CLICK_EFFECT_SCALE);
     if (!button) return;
     button->setAnchorPoint(tf::Vec2(0.5f, 1.0f));
     button->setPosition(card->getContentSize().width * 0.5f, -15);
@@ -241,10 +240,8 @@ void ShopStore::addSongCard(tf::Node* card, SongRecordModel* song, int unlockTyp
     }
     const std::string state = unlockType == 1 ? "gold" : "diamond";
     const std::string id = std::to_string(song ? song->getID() : -1);
-    tf::RefPtr<ShopStore> self(this);
     m_disc = qor_CreateMySprite(
-        "shopstore/activity_song02.png", [self](tf::Ref* sender) { self->onPlaySong(sender); },
-        CLICK_EFFECT_SCALE);
+        "shopstore/activity_song02.png", [this](tf::Ref* sender) { onPlaySong(sender); }, CLICK_EFFECT_SCALE);
     if (m_disc) {
         m_disc->setPosition(size.width * 0.5f, size.height * 0.43f);
         m_disc->setIsSwallowTouch(false);
@@ -255,7 +252,7 @@ void ShopStore::addSongCard(tf::Node* card, SongRecordModel* song, int unlockTyp
     }
     MySprite* button = qor_CreateMySprite(
         taken ? "shopstore/share_button02.png" : "shopstore/share_button01.png",
-        [self](tf::Ref* sender) { self->onDailyReward(sender); }, CLICK_EFFECT_SCALE);
+        [this](tf::Ref* sender) { onDailyReward(sender); }, CLICK_EFFECT_SCALE);
     if (!button) return;
     button->setAnchorPoint(tf::Vec2(0.5f, 1.0f));
     button->setPosition(size.width * 0.5f, -15);

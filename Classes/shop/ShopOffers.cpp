@@ -117,7 +117,6 @@ void ShopStore::addSkinTopChild() {
     const int count = themes->getThemeCount();
     const float headerWidth = m_skinHeader->getContentSize().width;
     tf::Size cardSize(202, 287), buttonSize;
-    tf::RefPtr<ShopStore> self(this);
     for (int i = 0; i < shop::kSkinSlots; ++i) {
         const int slot = m_skinSlots[static_cast<std::size_t>(i)];
         ThemeModel* theme = slot >= 0 && slot < count ? themes->getThemeList()[slot] : nullptr;
@@ -148,8 +147,7 @@ void ShopStore::addSkinTopChild() {
             }
         }
         MySprite* button = qor_CreateMySprite(
-            "shopstore/share_button01.png", [self](tf::Ref* sender) { self->onSkin(sender); },
-            CLICK_EFFECT_SCALE);
+            "shopstore/share_button01.png", [this](tf::Ref* sender) { onSkin(sender); }, CLICK_EFFECT_SCALE);
         if (!button) continue;
         button->setAnchorPoint(tf::Vec2(0.5f, 1.0f));
         button->setPosition(card->getContentSize().width / 2, -10);
@@ -258,10 +256,8 @@ void ShopStore::addDiamondTop(tf::Node* anchor) {
                false, 32, 113);
     if (tf::Sprite* picture = addCentred(card, "shopstore/store_diamond01.png", tf::Vec2(0, -25)))
         addCentred(picture, "shopstore/share04.png", tf::Vec2(23, -27), -1);
-    tf::RefPtr<ShopStore> self(this);
     MySprite* button = qor_CreateMySprite(
-        "shopstore/share_button01.png", [self](tf::Ref* sender) { self->onDiamond(sender); },
-        CLICK_EFFECT_SCALE);
+        "shopstore/share_button01.png", [this](tf::Ref* sender) { onDiamond(sender); }, CLICK_EFFECT_SCALE);
     if (!button) return;
     button->setAnchorPoint(tf::Vec2(0.5f, 1.0f));
     button->setPosition(card->getContentSize().width / 2, -10);
@@ -286,7 +282,6 @@ void ShopStore::addGoldTop(tf::Node* anchor) {
     tf::Sprite* header = addHeader(anchor, 60, "goldTop", "to_obtain_gold");
     m_contentHeight += kGoldBand;
     if (!header) return;
-    tf::RefPtr<ShopStore> self(this);
     for (int i = 0; i < 3; ++i) {
         const GoldOffer& offer = kGoldOffers[i];
         tf::Scale9Sprite* card = qor_CreateScale9Sprite("shopstore/store_template02.png", tf::Size(202, 287));
@@ -299,8 +294,7 @@ void ShopStore::addGoldTop(tf::Node* anchor) {
         if (tf::Sprite* picture = addCentred(card, offer.picture, tf::Vec2(0, -25)))
             addCentred(picture, "shopstore/share05.png", offer.behind, -1);
         MySprite* button = qor_CreateMySprite(
-            "shopstore/share_button01.png", [self](tf::Ref* sender) { self->onGold(sender); },
-            CLICK_EFFECT_SCALE);
+            "shopstore/share_button01.png", [this](tf::Ref* sender) { onGold(sender); }, CLICK_EFFECT_SCALE);
         if (!button) continue;
         button->setAnchorPoint(tf::Vec2(0.5f, 1.0f));
         button->setPosition(card->getContentSize().width / 2, -10);

@@ -15,7 +15,7 @@
 #include "frame/CStrinCfg.h"
 #include "frame/MySprite.h"
 #include "shop/ShopStore.h"
-#include "support/DialogStage.h"
+#include "game/home/DialogStage.h"
 
 namespace {
 

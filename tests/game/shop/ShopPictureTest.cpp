@@ -11,7 +11,7 @@
 #include "frame/MultiLanguageManager.h"
 #include "frame/MySprite.h"
 #include "shop/ShopStore.h"
-#include "support/DialogStage.h"
+#include "game/home/DialogStage.h"
 #include "support/OffscreenGL.h"
 
 namespace {
