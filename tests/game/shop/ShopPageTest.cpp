@@ -374,3 +374,43 @@ TEST_F(ShopPage, TheSongOfTheDayIsBoughtAtHalfPriceAndStarted) {
 }
 
 }  // namespace
+
+namespace {
+
+// The shop as tab 0 of the home scene: built on the first show, a tap on the free good pays it, and the
+// countdown stops while another tab is shown.
+TEST_F(ShopPage, OnTheHomeScenesFirstTab) {
+    scriptDay(0, 0, 0);  // 30 gold free
+    setBalances(0, 0);
+    HomeScene* home = runHome();
+    ASSERT_NE(home, nullptr);
+    m_harness->tap(tabPoint(home->getTabBar(), 0));
+    seconds(0.5f);
+    ShopStore* shop = home->getShopStore();
+    ASSERT_TRUE(shop->getIsViewBuilt());
+    ASSERT_NE(shop->getDailyHeader(), nullptr);
+    MySprite* free = nullptr;
+    for (tf::Node* child : shop->getDailyHeader()->getChildByTag(0)->getChildren())
+        if (auto* b = dynamic_cast<MySprite*>(child); b && b->getState() == "free") free = b;
+    ASSERT_NE(free, nullptr);
+    m_harness->tap(free->convertToWorldSpace(
+        tf::Vec2(free->getContentSize().width / 2, free->getContentSize().height / 2)));
+    seconds(0.2f);
+    EXPECT_EQ(gold(), 30);
+    EXPECT_FALSE(GameData::getInstance()->getFreeGoods());
+    seconds(3);  // the collect flight holds every touch until it lands
+    EXPECT_EQ(gold(), 30);
+
+    const std::string shown = shop->getDailyCountdown()->getString();
+    m_harness->tap(tabPoint(home->getTabBar(), 1));
+    seconds(0.3f);
+    ASSERT_EQ(home->getTabBar()->getActiveIndex(), 1);
+    m_clock.setEpochSeconds(m_clock.epochSeconds() + 60);
+    seconds(1.5f);
+    EXPECT_EQ(shop->getDailyCountdown()->getString(), shown);
+    m_harness->tap(tabPoint(home->getTabBar(), 0));
+    seconds(0.3f);
+    EXPECT_NE(shop->getDailyCountdown()->getString(), shown);
+}
+
+}  // namespace
