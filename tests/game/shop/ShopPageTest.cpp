@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/GameData.h"
+#include "data/SongManager.h"
 #include "data/SongRecordManager.h"
 #include "data/ThemeManager.h"
 #include "data/ThemeModel.h"
@@ -14,6 +15,7 @@
 #include "engine/io/UserDefault.h"
 #include "frame/CStrinCfg.h"
 #include "frame/MySprite.h"
+#include "game/GameScene.h"
 #include "shop/ShopStore.h"
 #include "game/home/DialogStage.h"
 
@@ -411,6 +413,45 @@ TEST_F(ShopPage, OnTheHomeScenesFirstTab) {
     m_harness->tap(tabPoint(home->getTabBar(), 0));
     seconds(0.3f);
     EXPECT_NE(shop->getDailyCountdown()->getString(), shown);
+}
+
+}  // namespace
+
+namespace {
+
+// Songs confirmed in the unlock dialog opened from the shop: a level-reward song is unlocked by its video
+// and started; a video song is only played, asking for a video on every play; a free song starts at once.
+TEST_F(ShopPage, SongsConfirmedFromTheShop) {
+    struct Case {
+        int id;
+        bool video;
+        bool unlockedAfter;
+    };
+    const Case cases[] = {
+        {tftest::kRewardSong, true, true},
+        {tftest::kVideoSong, true, false},
+        {tftest::kFreeSong, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        ShopStore* page = open();
+        const int videosBefore = thinkingEvents("ad_reward_given");
+        SongRecordModel* song = record(c.id);
+        ASSERT_NE(song, nullptr);
+        const bool unlockedBefore = song->getIsUnlcoked();
+        page->unlockSong(song);
+        if (c.video) {
+            ASSERT_TRUE(waitUntil([&] { return thinkingEvents("ad_reward_given") == videosBefore + 1; }));
+        }
+        seconds(0.5f);
+        EXPECT_EQ(record(c.id)->getIsUnlcoked(), c.unlockedAfter || unlockedBefore);
+        EXPECT_EQ(SongManager::getInstance()->getCurSongID(), c.id);
+        EXPECT_NE(dynamic_cast<GameScene*>(scene()), nullptr);
+        m_page.reset();
+        m_harness->runScene(tf::Scene::create());
+        frames(2);
+        restart();
+    }
 }
 
 }  // namespace

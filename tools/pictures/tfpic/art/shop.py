@@ -92,11 +92,11 @@ def _strip():
         c.rect(1.5, 1.5, STRIP_W - 3, STRIP_H - 3, 23.5, fill="none", stroke=P.FROST, stroke_width=2, opacity=0.4)
 
     def clock(c):
-        c.circle(20, 20, 17, fill="#ffffff")
-        c.circle(20, 20, 13, fill=P.FROST_DEEP)
-        c.path("M20,10 V20 L27,24", fill="none", stroke="#ffffff", stroke_width=3.5, stroke_linecap="round",
+        c.circle(17, 17, 15, fill="#ffffff")
+        c.circle(17, 17, 11.5, fill=P.FROST_DEEP)
+        c.path("M17,9 V17 L23,21", fill="none", stroke="#ffffff", stroke_width=3, stroke_linecap="round",
                stroke_linejoin="round")
-    return [Picture("shopstore/share07.png", STRIP_W, STRIP_H, strip), Picture("shopstore/share07_1.png", 40, 40, clock)]
+    return [Picture("shopstore/share07.png", STRIP_W, STRIP_H, strip), Picture("shopstore/share07_1.png", 34, 34, clock)]
 
 
 def _video_mark():
