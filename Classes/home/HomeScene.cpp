@@ -25,6 +25,7 @@
 #include "home/PersonLayer.h"
 #include "home/QuitGameDialog.h"
 #include "home/RateUsDialogC.h"
+#include "home/RewardRules.h"
 #include "home/SignInDialog.h"
 #include "home/TabUiControl.h"
 #include "home/TopBarLayer.h"
@@ -260,15 +261,8 @@ void HomeScene::onSignInCallback(tf::Ref* sender) {
             break;
     }
     // The medals count every day ever signed in.
-    const int days = signIn->getSignInDays();
-    MedalsManager* medals = MedalsManager::getInstance();
-    if (days >= 10) {
-        medals->setEnable(3, true);
-    } else if (days > 4) {
-        medals->setEnable(2, true);
-    } else if (days >= 3) {
-        medals->setEnable(1, true);
-    }
+    if (const int medal = signInMedalFor(signIn->getSignInDays()))
+        MedalsManager::getInstance()->setEnable(medal, true);
     tf::NotificationCenter::getInstance()->postNotification("medal");
     SongManager::getInstance()->playEffect("audio/sign_in.mp3", false);
     if (kind != SIGN_IN_REWARD_BOX) offerSignInRating();

@@ -14,17 +14,22 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/NotificationCenter.h"
-#include "engine/nodes/Scene.h"
 #include "engine/nodes/ClippingNode.h"
 #include "engine/nodes/DrawNode.h"
+#include "engine/nodes/Scene.h"
 #include "frame/MySprite.h"
 #include "frame/QorUtils.h"
 #include "frame/qorUIProgressBar.h"
+#include "home/HomePageGiftDialog.h"
 #include "home/RateUsDialogC.h"
+#include "myad/MobileAdsLibrary.h"
 
 namespace {
 
 constexpr int kHopTag = 0x6a70;
+constexpr int kDialogZ = 101;
+// A level gift holds 5 diamonds (doubled by a video when one is loaded).
+constexpr int kGiftDiamonds = 5;
 
 // The reward icons' repeating hop: a squash, a jump of h and a smaller one of h / 2, each second.
 tf::Action* hopForever(float h) {
@@ -166,21 +171,37 @@ void LevelRewardItem::updateView() {
 
 void LevelRewardItem::onOpenClicked(tf::Ref*) {
     SongManager::getInstance()->playClickEffect();
-    // Gap: the gift dialog (5 diamonds, doubled by a video) that opens the gift belongs to the reward-loop
-    // work and is not built yet; when it is, it is opened here and calls onGiftOpened when it is done.
-    TF_LOGI("level reward %d: the gift dialog is not built yet", m_reward ? m_reward->getID() : 0);
+    if (!m_reward) return;
+    tf::Scene* scene = tf::Director::getInstance()->getRunningScene();
+    auto* dialog = scene ? new (std::nothrow) HomePageGiftDialog() : nullptr;
+    if (!dialog) return;
+    if (!dialog->init()) {
+        delete dialog;
+        return;
+    }
+    dialog->autorelease();
+    dialog->setDiamond(kGiftDiamonds);
+    dialog->setIsVideoDoubleReward(MobileAdsLibrary::getInstance()->isRewardedAdLoaded());
+    // The row may be rebuilt while the gift is open: the steps after it hold the gift's id and level only.
+    const int id = m_reward->getID();
+    const int level = m_reward->getLevel();
+    // The gift is stored as opened in the step that credits it, so a credited gift is never offered again.
+    dialog->setCreditedCallBack([id] { LevelRewardManager::getInstance()->saveRewardOpened(id, true); });
+    dialog->setNextCallBack([id, level] { finishGiftOpening(id, level); });
+    scene->addChild(dialog, kDialogZ, "dialog_lottery");
 }
 
 void LevelRewardItem::onGiftOpened() {
-    if (!m_reward) return;
-    tf::RefPtr<LevelRewardItem> keep(this);
+    if (m_reward) finishGiftOpening(m_reward->getID(), m_reward->getLevel());
+}
+
+void LevelRewardItem::finishGiftOpening(int id, int level) {
     if (RateUsDialogC::shouldShow(RATE_TYPE_LEVEL_REWARD)) {
         tf::Scene* scene = tf::Director::getInstance()->getRunningScene();
         if (RateUsDialogC* rate = scene ? create_rate_dialog(RATE_TYPE_LEVEL_REWARD) : nullptr)
-            scene->addChild(rate, 101);
+            scene->addChild(rate, kDialogZ);
     }
-    const int level = m_reward->getLevel();
-    LevelRewardManager::getInstance()->saveRewardOpened(m_reward->getID(), true);
+    LevelRewardManager::getInstance()->saveRewardOpened(id, true);
     if (LevelSongGroupModel* group = SongRecordManager::getInstance()->getLevelSongGroupByLevel(level))
         group->setHasLevelReward(false);
     tf::RefPtr<tf::Integer> payload(tf::Integer::create(level));

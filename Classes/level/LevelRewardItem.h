@@ -19,11 +19,15 @@ class LevelRewardItem : public tf::Node {
     void updateRecord(LevelRewardModel* reward);
     // The open or closed look for the player's level and stars.
     void updateView();
-    // The gift button: opens the gift.
+    // The gift button: opens the gift dialog (5 diamonds, with the doubling video when one is loaded),
+    // named "dialog_lottery"; the gift is stored as opened when its diamonds are credited.
     void onOpenClicked(tf::Ref* sender);
     // What follows once the gift dialog is done: the gift is stored as opened, its group loses the reward
     // flag and "lottery_finish" (the gift's level) lets the list rebuild without this row.
     void onGiftOpened();
+    // The steps after the gift dialog for the gift of that id and level: the level-reward rating prompt
+    // (when it may show), the opened state, the group's reward flag and "lottery_finish".
+    static void finishGiftOpening(int id, int level);
     void onExit() override;
 
     // The player has reached the gift's level and collected the stars it needs.

@@ -7,6 +7,7 @@
 #include "data/SignInManager.h"
 #include "home/CollectRewardDialog.h"
 #include "home/HomeScene.h"
+#include "home/HomePageGiftDialog.h"
 #include "home/HomeScenes.h"
 #include "home/PurchaseDialog.h"
 #include "home/QuitGameDialog.h"
@@ -186,6 +187,31 @@ TEST_F(DialogPicture, QuitFromTheBackKey) {
     auto* quit = dynamic_cast<QuitGameDialog*>(scene->getChildByName("quit"));
     ASSERT_NE(quit, nullptr);
     shot("dialog_quit", quit->getBg());
+}
+
+TEST_F(DialogPicture, GiftOpeningAndItsDoublingOffer) {
+    ASSERT_NE(home(), nullptr);
+    auto* opening = made<HomePageGiftDialog>();
+    opening->setDiamond(5);
+    opening->setGold(120);
+    add(opening, "dialog_lottery");
+    frames(50);
+    const char* dir = std::getenv("TF_SCREENSHOT_DIR");
+    EXPECT_TRUE(image().saveToPNG(std::string(dir ? dir : ".") + "/dialog_gift_opening.png"));
+    ASSERT_NE(opening->getChildByName("gift_ani"), nullptr);
+    frames(80);
+    shot("dialog_gift_icons", opening->getGoldIcon());
+    opening->removeFromParent();
+    frames(2);
+
+    auto* offer = made<HomePageGiftDialog>();
+    offer->setDiamond(5);
+    offer->setIsVideoDoubleReward(true);
+    add(offer, "dialog_lottery");
+    frames(160);
+    ASSERT_NE(offer->getDoubleButton(), nullptr);
+    EXPECT_TRUE(offer->getDoubleButton()->isVisible());
+    shot("dialog_gift_double", offer->getDoubleButton());
 }
 
 }  // namespace

@@ -334,6 +334,58 @@ def rate_files():
             Picture("img/button/rateus_no_pressed.png", 240, 86, button("#3a4470", True))]
 
 
+# ---- gift box and songs reward --------------------------------------------------------------------------------
+def gift_frames():
+    """The gift's two reward icons that jump out of the box, and the video mark of its doubling button."""
+    def halo(c, w, h, colour):
+        c.circle(w / 2, h / 2, min(w, h) / 2, fill=c.radial([(0, colour, 0.55), (1, colour, 0)]))
+
+    def gems(c):
+        halo(c, 130, 120, P.DIAMOND)
+        C.gem(c, 48, 66, 54, 46)
+        C.gem(c, 80, 58, 66, 56)
+        C.star(c, 104, 30, 7, fill="#ffffff")
+
+    def coins(c):
+        halo(c, 130, 120, P.GOLD)
+        for x, y in ((44, 74), (86, 74), (65, 48)):
+            C.coin(c, x, y, 26)
+        C.star(c, 24, 30, 7, fill="#ffffff")
+
+    def video(c):
+        C.video_icon(c, 30, 22, 54, 36, fill=P.ROSE, back="#ffffff")
+
+    return [Picture("homepage/rw_ic_1.png", 130, 120, gems), Picture("homepage/rw_ic_2.png", 130, 120, coins),
+            Picture("homepage/gift_video.png", 60, 44, video)]
+
+
+def songs_reward_frames():
+    """The songs reward's title ribbon and its receive button (their words are labels)."""
+    def title(c):
+        c.path("M0,34 H60 L46,60 L60,86 H0 Z", fill=darken(P.VIOLET, 0.35))
+        c.path("M460,34 H400 L414,60 L400,86 H460 Z", fill=darken(P.VIOLET, 0.35))
+        c.rect(34, 12, 392, 74, 20, fill=c.linear([(0, lighten(P.VIOLET, 0.25)), (1, P.VIOLET)]))
+        for x, y in ((180, 49), (230, 45), (280, 49)):
+            C.note_glyph(c, x, y, 40)
+        for x in (110, 350):
+            C.star(c, x, 49, 12, fill=P.GOLD)
+
+    def btn(c):
+        C.pill(c, 0, 0, 320, 100, P.GOLD)
+
+    return [Picture("song_reward/title.png", 460, 100, title), Picture("song_reward/btn.png", 320, 100, btn)]
+
+
+def songs_reward_files():
+    """The songs reward's panel: a header band of 218 over a body that stretches for each song row."""
+    def panel(c):
+        C.panel(c, 0, 0, 688, 300, r=36)
+        c.rect(10, 10, 668, 200, 28, fill=c.linear([(0, lighten(P.VIOLET, 0.1), 0.55), (1, P.VIOLET, 0)]))
+        for x, y, r in ((80, 60, 9), (610, 70, 11), (150, 150, 6), (540, 160, 7)):
+            C.star(c, x, y, r, fill=P.GOLD)
+    return [Picture("img/dialog_unlock_songs.png", 688, 300, panel)]
+
+
 def experience_icon():
     """The experience point that collect-reward flights carry to the level badge."""
     def draw(c):
@@ -344,7 +396,7 @@ def experience_icon():
 
 
 def home2_frames():
-    return lottery_frames() + special_cell_frames() + rate_frames()
+    return lottery_frames() + special_cell_frames() + rate_frames() + gift_frames() + songs_reward_frames()
 
 
 def home3_frames():
@@ -352,4 +404,4 @@ def home3_frames():
 
 
 def files():
-    return lottery_files() + level_info_files() + special_cell_files() + rate_files()
+    return lottery_files() + level_info_files() + special_cell_files() + rate_files() + songs_reward_files()
