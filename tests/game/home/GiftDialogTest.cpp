@@ -8,7 +8,7 @@
 #include "home/RateData.h"
 #include "home/RateUsDialogC.h"
 #include "level/LevelRewardItem.h"
-#include "support/DialogStage.h"
+#include "game/home/DialogStage.h"
 
 namespace {
 
