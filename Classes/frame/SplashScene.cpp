@@ -163,6 +163,7 @@ void SplashScene::startGame(float) {
         if (records->getIsGamePlaying()) return;
         TF_LOGE("SplashScene: song %d could not be started; going on as usual", song);
     }
+    TF_LOGI("SplashScene: loaded; on to the %s scene", guided ? "home" : "first-song");
     tf::Scene* next = guided ? SceneRoutes::createHomeScene() : SceneRoutes::createFirstSongScene();
     if (next) tf::Director::getInstance()->replaceScene(next);
 }
