@@ -15,6 +15,7 @@
 #include "engine/nodes/Scale9Sprite.h"
 #include "frame/CStrinCfg.h"
 #include "game/GameOverDataManager.h"
+#include "game/GameOverScene.h"
 #include "game/GameReliveDialog.h"
 #include "game/GameScene.h"
 #include "frame/SceneRoutes.h"
@@ -215,7 +216,7 @@ void GameScene::gameOver() {
 }
 
 void GameScene::onGameOverCallback() {
-    TemporaryResultScene* result = TemporaryResultScene::create();
+    GameOverScene* result = GameOverScene::create();
     if (!result) return;
     const tf::Size win = tf::Director::getInstance()->getWinSize();
     if (tf::Scale9Sprite* cover =

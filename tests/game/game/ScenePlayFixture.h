@@ -21,6 +21,7 @@
 #include "game/GameOverDataManager.h"
 #include "game/GameReliveDialog.h"
 #include "game/GameScene.h"
+#include "game/GameOverScene.h"
 #include "game/TemporaryScenes.h"
 #include "game/ThemeSelectSlider.h"
 #include "home/HomeScene.h"
@@ -125,8 +126,9 @@ class ScenePlay : public ::testing::Test {
         installHomeScenes();
         m_harness = std::make_unique<tf::TestHarness>(tf::Size(720.0f, 1280.0f), m_frameSize);
         if (m_pictureRenderer) m_harness->director()->setRenderer(m_pictureRenderer);
-        for (const char* atlas : {"img/game.plist", "img/game_2.plist", "img/home_3.plist", "img/block.plist",
-                                  "img/block1.plist", "img/first_song.plist"}) {
+        for (const char* atlas :
+             {"img/game.plist", "img/game_2.plist", "img/home_3.plist", "img/block.plist", "img/block1.plist",
+              "img/first_song.plist", "img/gameover.plist", "img/home.plist"}) {
             tf::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(atlas);
         }
         addFixtureFrame("block_black_long_press_top0.png", 180, 60);
@@ -179,9 +181,7 @@ class ScenePlay : public ::testing::Test {
         return pred();
     }
     GameReliveDialog* reliveDialog() const { return m_harness->findByType<GameReliveDialog>(); }
-    bool onResult() const {
-        return dynamic_cast<TemporaryResultScene*>(m_harness->runningScene()) != nullptr;
-    }
+    bool onResult() const { return dynamic_cast<GameOverScene*>(m_harness->runningScene()) != nullptr; }
     // Plays from the start tile until the field fails after count tiles (no relive taken yet).
     void playThenMiss(GameScene* scene, AutoPlayer& player, int tiles) {
         ASSERT_TRUE(playUntil(player, [&] { return scene->getTiles() >= tiles; }));

@@ -1,0 +1,181 @@
+// The result screen's cards against the desktop host's ad stand-in: the video reward card (viewed,
+// cancelled, none loaded), the kinds it is made with, and the song list's row.
+#include "ResultFixture.h"
+
+#include "frame/CStrinCfg.h"
+#include "game/GameOverVideoRewardItem.h"
+#include "game/RecommondSongSelectItem.h"
+
+namespace {
+
+using tftest::kLockedVideoA;
+using tftest::kSongId;
+using tftest::ResultPlay;
+
+class ResultCards : public ResultPlay {
+  protected:
+    // The card on an empty running scene, with the rewarded video of the host set to that outcome.
+    GameOverVideoRewardItem* placeCard(GAME_OVER_VIDEO_REWARD_TYPE kind, tf::AdLoadMode load, const char* outcome) {
+        settings().rewarded.load = load;
+        settings().rewarded.showSeconds = 1.0;
+        settings().rewarded.outcome = outcome;
+        stage();
+        MobileAdsLibrary::getInstance()->requestRewardedAds();
+        frames(2);
+        GameOverVideoRewardItem* card = GameOverVideoRewardItem::create(kind, false);
+        if (!card) return nullptr;
+        card->setPosition(360, 640);
+        m_harness->runningScene()->addChild(card);
+        frames(1);
+        return card;
+    }
+    int rewardedRequests() const {
+        int n = 0;
+        for (const auto& call : m_host->ads().calls()) n += call.method == "requestRewardedAds";
+        return n;
+    }
+};
+
+TEST_F(ResultCards, AViewedVideoGrantsTheCardsRewardOnceAndTheCardEmpties) {
+    const struct {
+        GAME_OVER_VIDEO_REWARD_TYPE kind;
+        int type;
+        int count;
+    } cases[] = {{GAME_OVER_VIDEO_REWARD_DIAMOND, 1, 6}, {GAME_OVER_VIDEO_REWARD_GOLD, 2, 120}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        m_collected.clear();
+        GameOverVideoRewardItem* card = placeCard(c.kind, tf::AdLoadMode::Instant, "viewed");
+        ASSERT_NE(card, nullptr);
+        card->setIsNeedShowTopBar(true);
+        int started = 0;
+        card->setOnRewardStartListener([&](tf::Ref* sender) {
+            EXPECT_EQ(sender, card);
+            ++started;
+        });
+        ASSERT_TRUE(m_harness->tapNode(card->getButton()));
+        ASSERT_TRUE(waitUntil([&] { return !m_collected.empty(); }, 60 * 5));
+        EXPECT_EQ(started, 1);
+        EXPECT_EQ(m_collected, (std::vector<std::pair<int, int>>{{c.type, c.count}}));
+        EXPECT_TRUE(m_collectTopBar);
+        EXPECT_EQ(card->getButton(), nullptr);
+        EXPECT_NE(m_harness->findByName("collect"), nullptr);
+        m_harness->runningScene()->removeAllChildren();
+    }
+}
+
+TEST_F(ResultCards, ACancelledVideoReArmsTheCard) {
+    GameOverVideoRewardItem* card = placeCard(GAME_OVER_VIDEO_REWARD_GOLD, tf::AdLoadMode::Instant, "cancel");
+    ASSERT_NE(card, nullptr);
+    MySprite* button = card->getButton();
+    ASSERT_TRUE(m_harness->tapNode(button));
+    EXPECT_GT(button->getCallbackActiveTimes(), 0);
+    seconds(3.0f);
+    EXPECT_TRUE(m_collected.empty());
+    EXPECT_EQ(card->getButton(), button);
+    EXPECT_EQ(button->getCallbackActiveTimes(), 0);
+    // It can be tapped again: a second flow starts.
+    settings().rewarded.outcome = "viewed";
+    MobileAdsLibrary::getInstance()->requestRewardedAds();
+    frames(2);
+    ASSERT_TRUE(m_harness->tapNode(button));
+    ASSERT_TRUE(waitUntil([&] { return !m_collected.empty(); }, 60 * 5));
+    EXPECT_EQ(m_collected.front().second, GameOverVideoRewardItem::kGoldReward);
+}
+
+TEST_F(ResultCards, WithNoVideoLoadedTheCardSaysSoAndAsksForOne) {
+    GameOverVideoRewardItem* card = placeCard(GAME_OVER_VIDEO_REWARD_DIAMOND, tf::AdLoadMode::Never, "viewed");
+    ASSERT_NE(card, nullptr);
+    const int requests = rewardedRequests();
+    ASSERT_TRUE(m_harness->tapNode(card->getButton()));
+    frames(2);
+    EXPECT_EQ(alerts(getLocalString("video_not_available")), 1);
+    EXPECT_EQ(rewardedRequests(), requests + 1);
+    seconds(6.0f);
+    EXPECT_TRUE(m_collected.empty());
+    EXPECT_NE(card->getButton(), nullptr);
+}
+
+TEST_F(ResultCards, ARandomCardIsNeverAGift) {
+    stage();
+    for (int draw : {0, 1, 2, 3, 5, 2147483647}) {
+        SCOPED_TRACE(draw);
+        m_random.queueInts({draw});
+        GameOverVideoRewardItem* card = GameOverVideoRewardItem::create(GAME_OVER_VIDEO_REWARD_RANDOM, false);
+        ASSERT_NE(card, nullptr);
+        EXPECT_EQ(card->getRewardType(), static_cast<GAME_OVER_VIDEO_REWARD_TYPE>(draw % 3));
+    }
+}
+
+TEST_F(ResultCards, TheSongRowShowsFreeForALockedSongAndPlayOnceUnlocked) {
+    stage();
+    SongRecordManager* records = SongRecordManager::getInstance();
+    RecommondSongSelectItem* row =
+        RecommondSongSelectItem::create(records->getRecord(kLockedVideoA), tf::Size(666, 127));
+    ASSERT_NE(row, nullptr);
+    m_harness->runningScene()->addChild(row);
+    EXPECT_TRUE(m_harness->showsFrame(row->getPlayBtn(), "song/btn_video.png"));
+    EXPECT_TRUE(row->getVideoIcon()->isVisible());
+    EXPECT_TRUE(row->getFreeText()->isVisible());
+    EXPECT_EQ(row->getFreeText()->getString(), getLocalString("btn_free"));
+    EXPECT_FALSE(row->getPlayText()->isVisible());
+    EXPECT_FALSE(row->getIndexLabel()->isVisible());
+
+    SongRecordModel* open = records->getRecord(kSongId);
+    open->setIsUnlcoked(true);
+    row->updateRecord(open);
+    EXPECT_TRUE(m_harness->showsFrame(row->getPlayBtn(), "song/btn_play.png"));
+    EXPECT_FALSE(row->getVideoIcon()->isVisible());
+    EXPECT_FALSE(row->getFreeText()->isVisible());
+    EXPECT_TRUE(row->getPlayText()->isVisible());
+    EXPECT_EQ(row->getTitle()->getString(), open->getTitle());
+    EXPECT_FALSE(row->getIndexLabel()->isVisible());
+}
+
+TEST_F(ResultCards, ALevelSongNotYetPlayableShowsItsLockedCoverAndGreyTitle) {
+    stage();
+    SongRecordModel* song = SongRecordManager::getInstance()->getRecord(kSongId);
+    const struct {
+        int level;
+        bool locked;
+    } cases[] = {{50, true}, {1, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        song->setUnlockType(SONG_UNLOCK_LEVEL);
+        song->setUnlockVal(c.level);
+        RecommondSongSelectItem* row = RecommondSongSelectItem::create(song, tf::Size(666, 127));
+        ASSERT_NE(row, nullptr);
+        const tf::Color3B colour = row->getTitle()->getColor();
+        EXPECT_EQ(colour == tf::Color3B(131, 132, 155), c.locked);
+        EXPECT_EQ(colour == tf::Color3B(72, 123, 185), !c.locked);
+        EXPECT_TRUE(m_harness->showsFrame(row->getSongIcon(), c.locked ? song->getSongIconLocked() : song->getSongIcon()));
+    }
+}
+
+TEST_F(ResultCards, TheRowsPlayAndItsPreviewsPlayBothChooseTheSong) {
+    stage();
+    SongRecordModel* song = SongRecordManager::getInstance()->getRecord(kLockedVideoA);
+    RecommondSongSelectItem* row = RecommondSongSelectItem::create(song, tf::Size(666, 127));
+    ASSERT_NE(row, nullptr);
+    row->setPosition(360, 500);
+    m_harness->runningScene()->addChild(row);
+    frames(1);
+    std::vector<SongRecordModel*> chosen;
+    row->setSongSelectCallback([&](tf::Ref* sender, SongRecordModel* picked) {
+        EXPECT_EQ(sender, row);
+        chosen.push_back(picked);
+    });
+    ASSERT_TRUE(m_harness->tapNode(row->getPlayBtn()));
+    frames(2);
+    EXPECT_EQ(chosen, std::vector<SongRecordModel*>{song});
+    ASSERT_TRUE(m_harness->tapNode(row->getListenBtn()));
+    frames(2);
+    EXPECT_EQ(m_previewed, song);
+    auto* preview = dynamic_cast<tftest::FakeDialog*>(m_harness->findByName("unlock"));
+    ASSERT_NE(preview, nullptr);
+    ASSERT_TRUE(preview->onConfirm);
+    preview->onConfirm(preview);
+    EXPECT_EQ(chosen, (std::vector<SongRecordModel*>{song, song}));
+}
+
+}  // namespace

@@ -1,0 +1,374 @@
+// The result screen on stage: the count-up, the marks, the reward row, the buttons after the count-up
+// and where they lead, the song list, the level-up badge and the rating prompt.
+#include "ResultFixture.h"
+
+#include "data/ToturialManager.h"
+#include "engine/nodes/Armature.h"
+#include "frame/qorUITableView.h"
+#include "game/LikeButton.h"
+#include "game/RecommondSongSelectItem.h"
+
+namespace {
+
+using tftest::kLockedVideoA;
+using tftest::kLockedVideoB;
+using tftest::kSongId;
+using tftest::ResultPlay;
+
+class GameOverSceneTest : public ResultPlay {};
+
+TEST_F(GameOverSceneTest, TheScoreCountsUpBeforeAnyButtonShows) {
+    playedBefore();
+    Run run;
+    run.score = 7;
+    GameOverScene* scene = showResult(run);
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(scene->getCountStep(), 1);
+    frames(6);  // 0.1 s: two or three ticks of 0.04 s
+    const int midway = scene->getShownScore();
+    EXPECT_GT(midway, 0);
+    EXPECT_LT(midway, 7);
+    EXPECT_EQ(m_harness->textOf(scene->getScoreLabel()), std::to_string(midway));
+    for (tf::Node* button :
+         {static_cast<tf::Node*>(scene->getHomeBtn()), static_cast<tf::Node*>(scene->getNextBtn()),
+          static_cast<tf::Node*>(scene->getReplayBtn()), scene->getLikeBtn()}) {
+        ASSERT_NE(button, nullptr);
+        EXPECT_FALSE(button->isVisible());
+    }
+    ASSERT_TRUE(countUpDone(scene));
+    EXPECT_EQ(m_harness->textOf(scene->getScoreLabel()), "7");
+    EXPECT_TRUE(scene->getHomeBtn()->isVisible());
+    EXPECT_TRUE(scene->getNextBtn()->isVisible());
+    EXPECT_TRUE(scene->getReplayBtn()->isVisible());
+    EXPECT_TRUE(scene->getLikeBtn()->isVisible());
+    // The hardware back key leaves nothing.
+    m_harness->pressKey(tf::KeyCode::KEY_BACK);
+    frames(2);
+    EXPECT_EQ(m_harness->runningScene(), scene);
+}
+
+struct MarksCase {
+    int crownNum;
+    const char* slotFrame;
+    int marks;
+    int tag;
+    const char* movement;
+    const char* starSound;  // nullptr: none
+    const char* enterSound;
+};
+
+class ResultMarks : public ResultPlay, public ::testing::WithParamInterface<MarksCase> {};
+
+TEST_P(ResultMarks, SlotsMarksAndSounds) {
+    const MarksCase& c = GetParam();
+    Run run;
+    run.crownNum = c.crownNum;
+    GameOverScene* scene = showResult(run);
+    ASSERT_NE(scene, nullptr);
+    ASSERT_EQ(scene->getSlots().size(), 3u);
+    for (tf::Node* slot : scene->getSlots()) EXPECT_TRUE(m_harness->showsFrame(slot, c.slotFrame));
+    ASSERT_EQ(static_cast<int>(scene->getCrownNodes().size()), c.marks);
+    for (size_t i = 0; i < scene->getCrownNodes().size(); ++i) {
+        EXPECT_EQ(scene->getCrownNodes()[i]->getTag(), c.tag);
+        // Each mark stands on its slot.
+        EXPECT_EQ(scene->getCrownNodes()[i]->getPosition(), scene->getSlots()[i]->getPosition());
+    }
+    // The marks come 0.3 s apart.
+    auto armatures = [&] { return m_harness->findAllByType<tf::Armature>(scene); };
+    frames(3);
+    EXPECT_EQ(armatures().size(), c.marks > 0 ? 1u : 0u);
+    seconds(0.3f);
+    EXPECT_EQ(static_cast<int>(armatures().size()), std::min(c.marks, 2));
+    seconds(0.6f);
+    ASSERT_EQ(static_cast<int>(armatures().size()), c.marks);
+    for (tf::Armature* mark : armatures())
+        EXPECT_EQ(mark->getAnimation()->getCurrentMovementID(), c.movement);
+
+    const std::vector<std::string> effects = effectsPlayed();
+    auto played = [&](const std::string& path) { return std::count(effects.begin(), effects.end(), path); };
+    EXPECT_EQ(played("audio/star1.mp3") + played("audio/star2.mp3") + played("audio/star3.mp3"),
+              c.starSound ? 1 : 0);
+    if (c.starSound) EXPECT_EQ(played(c.starSound), 1);
+    EXPECT_EQ(played(c.enterSound), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(PerResult, ResultMarks,
+                         ::testing::Values(MarksCase{0, "over/star_disable.png", 0, 0, "", nullptr,
+                                                     "audio/game_over_fail.mp3"},
+                                           MarksCase{1, "over/star_disable.png", 1, 0, "jiesunxingxing",
+                                                     "audio/star1.mp3", "audio/game_over.mp3"},
+                                           MarksCase{3, "over/star_disable.png", 3, 0, "jiesunxingxing",
+                                                     "audio/star3.mp3", "audio/game_over.mp3"},
+                                           MarksCase{5, "over/crown_disable.png", 2, 1, "jiesunhuangguan",
+                                                     "audio/star2.mp3", "audio/game_over.mp3"},
+                                           MarksCase{6, "over/crown_disable.png", 3, 1, "jiesunhuangguan",
+                                                     "audio/star3.mp3", "audio/game_over.mp3"}),
+                         [](const ::testing::TestParamInfo<MarksCase>& info) {
+                             return "crowns" + std::to_string(info.param.crownNum);
+                         });
+
+TEST_F(GameOverSceneTest, RewardPillsWithoutDiamondsPostOnlyTheExperience) {
+    Run run;
+    run.experience = 0;
+    run.gold = 15;
+    GameOverScene* scene = showResult(run);
+    ASSERT_NE(scene, nullptr);
+    ASSERT_EQ(scene->getRewardPills().size(), 2u);
+    EXPECT_FLOAT_EQ(scene->getRewardPills()[0]->getPositionX(), 360 + 95);
+    EXPECT_FLOAT_EQ(scene->getRewardPills()[1]->getPositionX(), 360 - 95);
+    EXPECT_FLOAT_EQ(scene->getRewardPills()[0]->getPositionY(), 1280 * 0.65f);
+    EXPECT_EQ(scene->getRewardLabels()[0]->getString(), "+0");
+    EXPECT_EQ(scene->getRewardLabels()[1]->getString(), "+15");
+    EXPECT_TRUE(notified("diamond_up").empty());
+    EXPECT_EQ(notified("level_up"), std::vector<int>{0});
+    // The labels slide in and show.
+    seconds(0.5f);
+    EXPECT_EQ(scene->getRewardLabels()[1]->getOpacity(), 255);
+}
+
+TEST_F(GameOverSceneTest, RewardPillsWithDiamondsPostThemToTheTopBar) {
+    Run run;
+    run.diamonds = 4;
+    GameOverScene* scene = showResult(run);
+    ASSERT_NE(scene, nullptr);
+    ASSERT_EQ(scene->getRewardPills().size(), 3u);
+    EXPECT_FLOAT_EQ(scene->getRewardPills()[0]->getPositionX(), 360);
+    EXPECT_FLOAT_EQ(scene->getRewardPills()[1]->getPositionX(), 360 + 175);
+    EXPECT_FLOAT_EQ(scene->getRewardPills()[2]->getPositionX(), 360 - 175);
+    EXPECT_EQ(scene->getRewardLabels()[2]->getString(), "+4");
+    EXPECT_EQ(notified("diamond_up"), std::vector<int>{4});
+    EXPECT_EQ(notified("level_up"), std::vector<int>{20});
+    ASSERT_NE(scene->getTopBar(), nullptr);
+    EXPECT_FLOAT_EQ(scene->getTopBar()->getPositionY(), 1280 - 120);
+}
+
+TEST_F(GameOverSceneTest, OnlyANewBestScoreShowsTheBadge) {
+    for (bool best : {true, false}) {
+        SCOPED_TRACE(best);
+        Run run;
+        run.newRecord = best;
+        GameOverScene* scene = showResult(run);
+        ASSERT_NE(scene, nullptr);
+        EXPECT_EQ(scene->getBestBadge() != nullptr, best);
+        if (best) {
+            EXPECT_EQ(scene->getBestBadge()->getPosition(),
+                      scene->getScoreLabel()->getPosition() + tf::Vec2(140, 27));
+        }
+    }
+}
+
+TEST_F(GameOverSceneTest, TheListOffersTheLockedVideoSongsAndNextPlaysTheFirstAfterItsVideo) {
+    playedBefore();
+    settings().rewarded.load = tf::AdLoadMode::Instant;
+    settings().rewarded.showSeconds = 1.0;
+    settings().rewarded.outcome = "viewed";
+    GameOverScene* scene = showResult(Run());
+    ASSERT_NE(scene, nullptr);
+    MobileAdsLibrary::getInstance()->requestRewardedAds();
+    ASSERT_TRUE(countUpDone(scene));
+    SongRecordManager* records = SongRecordManager::getInstance();
+    ASSERT_EQ(scene->getSongList().size(), 2u);
+    EXPECT_EQ(scene->getSongList()[0]->getID(), kLockedVideoA);
+    EXPECT_EQ(scene->getSongList()[1]->getID(), kLockedVideoB);
+    ASSERT_NE(scene->getSongTable(), nullptr);
+    const std::vector<RecommondSongSelectItem*> rows =
+        m_harness->findAllByType<RecommondSongSelectItem>(scene);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(scene->getNextSong(), records->getRecord(kLockedVideoA));
+    EXPECT_TRUE(scene->getNextVideoIcon()->isVisible());
+    EXPECT_FALSE(scene->getNextPointer()->isVisible());
+
+    ASSERT_TRUE(m_harness->tapNode(scene->getNextBtn()));
+    ASSERT_TRUE(waitUntil([&] { return running<GameScene>() != nullptr; }, 60 * 5));
+    EXPECT_TRUE(records->getRecord(kLockedVideoA)->getIsUnlcoked());
+    EXPECT_EQ(records->getCurPlaySong()->getID(), kLockedVideoA);
+    EXPECT_EQ(records->getFromType(), "ad");
+}
+
+TEST_F(GameOverSceneTest, ACancelledVideoLeavesTheSongLockedAndTheScreenAsItWas) {
+    playedBefore();
+    settings().rewarded.load = tf::AdLoadMode::Instant;
+    settings().rewarded.showSeconds = 1.0;
+    settings().rewarded.outcome = "cancel";
+    GameOverScene* scene = showResult(Run());
+    ASSERT_NE(scene, nullptr);
+    MobileAdsLibrary::getInstance()->requestRewardedAds();
+    ASSERT_TRUE(countUpDone(scene));
+    const std::vector<RecommondSongSelectItem*> rows =
+        m_harness->findAllByType<RecommondSongSelectItem>(scene);
+    ASSERT_EQ(rows.size(), 2u);
+    ASSERT_TRUE(m_harness->tapNode(rows[1]->getPlayBtn()));
+    seconds(3.0f);
+    EXPECT_EQ(running<GameOverScene>(), scene);
+    EXPECT_FALSE(SongRecordManager::getInstance()->getRecord(kLockedVideoB)->getIsUnlcoked());
+}
+
+TEST_F(GameOverSceneTest, AfterTheVeryFirstSongOnlyNextToTheFollowUpSongAndLikeShow) {
+    GameData::getInstance()->SyncPlayIndexCount(kSongId);
+    GameOverScene* scene = showResult(Run());
+    ASSERT_NE(scene, nullptr);
+    ASSERT_TRUE(countUpDone(scene));
+    EXPECT_FALSE(scene->getHomeBtn()->isVisible());
+    EXPECT_FALSE(scene->getReplayBtn()->isVisible());
+    EXPECT_TRUE(scene->getLikeBtn()->isVisible());
+    ASSERT_TRUE(scene->getNextBtn()->isVisible());
+    EXPECT_EQ(scene->getNextSong()->getID(), GameOverRules::kFirstFollowUpSongId);
+    EXPECT_FALSE(scene->getNextVideoIcon()->isVisible());
+    EXPECT_TRUE(scene->getNextPointer()->isVisible());
+    EXPECT_FLOAT_EQ(scene->getNextLabel()->getPositionX(), scene->getNextBtn()->getContentSize().width / 2);
+    // Without the pop: fully shown at once.
+    EXPECT_EQ(scene->getNextBtn()->getOpacity(), 255);
+    ASSERT_TRUE(m_harness->tapNode(scene->getNextBtn()));
+    frames(2);
+    ASSERT_NE(running<GameScene>(), nullptr);
+    EXPECT_EQ(SongRecordManager::getInstance()->getCurPlaySong()->getID(),
+              GameOverRules::kFirstFollowUpSongId);
+}
+
+TEST_F(GameOverSceneTest, WithoutTheFollowUpSongTheFirstResultHasNoNextButton) {
+    m_assets->write("data/song_list.csv",
+                    "index,id,file,unlock_type,unlock_val,tiles,full_score,bpm,icon,hard,mall,new\n"
+                    "0,1,trial.json,0,0,100,100,120,1,0,0,0\n"
+                    "1,7,tiny.json,0,0,12,12,120,1,0,0,0\n");
+    SongManager::destroyInstance();
+    resetData();
+    GameData::getInstance()->SyncPlayIndexCount(kSongId);
+    GameOverScene* scene = showResult(Run());
+    ASSERT_NE(scene, nullptr);
+    ASSERT_TRUE(countUpDone(scene));
+    EXPECT_EQ(scene->getNextSong(), nullptr);
+    EXPECT_FALSE(scene->getNextBtn()->isVisible());
+    EXPECT_FALSE(scene->getHomeBtn()->isVisible());
+    EXPECT_TRUE(scene->getLikeBtn()->isVisible());
+    EXPECT_TRUE(scene->getSongList().empty());
+}
+
+TEST_F(GameOverSceneTest, ReplayPlaysTheSongAgainAndThreeStarsShowTheEndlessPicture) {
+    playedBefore();
+    GameOverScene* scene = showResult(Run());
+    ASSERT_NE(scene, nullptr);
+    ASSERT_TRUE(countUpDone(scene));
+    EXPECT_TRUE(m_harness->findByName("replay", scene) == scene->getReplayBtn());
+    // Three stars: the endless-mode picture replaces the replay icon.
+    for (tf::Node* child : scene->getReplayBtn()->getChildren()) EXPECT_FALSE(child->isVisible());
+    ASSERT_TRUE(m_harness->tapNode(scene->getReplayBtn()));
+    frames(2);
+    ASSERT_NE(running<GameScene>(), nullptr);
+    EXPECT_EQ(SongRecordManager::getInstance()->getCurPlaySong()->getID(), kSongId);
+    EXPECT_EQ(SongRecordManager::getInstance()->getFromType(), "replay");
+}
+
+TEST_F(GameOverSceneTest, HomeLeadsToTheHomeSceneUnderACoverAndMarksTheTutorialStep) {
+    playedBefore();
+    GameData::getInstance()->setIsOpenAppFirstTime(1.0f);
+    GameOverScene* scene = showResult(Run());
+    ASSERT_NE(scene, nullptr);
+    ASSERT_TRUE(countUpDone(scene));
+    ASSERT_TRUE(m_harness->tapNode(scene->getHomeBtn()));
+    frames(2);
+    tf::Scene* home = m_harness->runningScene();
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(home->getName(), "home_stand_in");
+    EXPECT_TRUE(ToturialManager::getInstance()->isToturial(6));
+    EXPECT_EQ(notified("level_remove_red").size(), 1u);
+    // The black cover fades out and goes.
+    EXPECT_EQ(home->getChildrenCount(), 1u);
+    seconds(0.5f);
+    EXPECT_EQ(home->getChildrenCount(), 0u);
+}
+
+TEST_F(GameOverSceneTest, LikeStoresTheSongsLikedState) {
+    playedBefore();
+    GameOverScene* scene = showResult(Run());
+    ASSERT_NE(scene, nullptr);
+    auto* like = dynamic_cast<LikeButton*>(scene->getLikeBtn());
+    ASSERT_NE(like, nullptr);
+    EXPECT_FALSE(like->getIsLike());
+    ASSERT_TRUE(countUpDone(scene));
+    seconds(1.5f);
+    ASSERT_TRUE(m_harness->tapNode(like));
+    frames(1);
+    SongRecordModel* record = SongRecordManager::getInstance()->getRecord(kSongId);
+    EXPECT_TRUE(record->getIsLiked());
+    SongRecordManager::destroyInstance();
+    EXPECT_TRUE(SongRecordManager::getInstance()->getRecord(kSongId)->getIsLiked());
+}
+
+TEST_F(GameOverSceneTest, ALevelUpMarksTheBadgeAndOpensTheDialogOnlyOnATap) {
+    playedBefore();
+    GameData* data = GameData::getInstance();
+    const int gold = data->getGoldNum();
+    const int diamonds = data->getDiamondNum();
+    Run run;
+    run.levelUp = true;
+    GameOverScene* scene = showResult(run);
+    ASSERT_NE(scene, nullptr);
+    ASSERT_TRUE(countUpDone(scene));
+    EXPECT_EQ(notified("level_add_red").size(), 1u);
+    const int level = LevelInfoManager::getInstance()->getLevelNum();
+    EXPECT_EQ(notified("gold_up"),
+              std::vector<int>{LevelInfoManager::getInstance()->getLevelUpRewardGold(level)});
+    EXPECT_EQ(notified("diamond_up"),
+              std::vector<int>{LevelInfoManager::getInstance()->getLevelUpRewardDiamond(level)});
+    // The playing scene paid the level already: the screen only announces it.
+    EXPECT_EQ(data->getGoldNum(), gold);
+    EXPECT_EQ(data->getDiamondNum(), diamonds);
+    EXPECT_EQ(effectsPlayed().back(), "audio/bonus_diamond.mp3");
+    EXPECT_EQ(m_harness->findByName("level"), nullptr);
+    ASSERT_TRUE(m_levelBadge);
+    m_levelBadge();
+    frames(1);
+    EXPECT_NE(m_harness->findByName("level"), nullptr);
+    seconds(0.5f);
+    EXPECT_FALSE(scene->getIsLevelUp());
+    ASSERT_TRUE(m_harness->tapNode(scene->getReplayBtn()));
+    frames(2);
+    EXPECT_EQ(notified("level_remove_red").size(), 1u);
+    EXPECT_FALSE(m_levelBadge);
+    EXPECT_FALSE(GameOverDataManager::getInstance()->getIsLevelUp());
+}
+
+struct RateCase {
+    const char* name;
+    int gamesBefore;  // this run makes one more
+    int crownNum;
+    bool allowed;
+    bool ignored;
+    int atOnce;   // prompts right after the buttons
+    int delayed;  // prompts 0.3 s later
+};
+
+class ResultRating : public ResultPlay, public ::testing::WithParamInterface<RateCase> {};
+
+TEST_P(ResultRating, ThePromptShowsOnItsOccasions) {
+    const RateCase& c = GetParam();
+    playedBefore();
+    m_rateAllowed = c.allowed;
+    m_rateIgnored = c.ignored;
+    GameData::getInstance()->setTotalTimesSongPlayed(c.gamesBefore);
+    Run run;
+    run.crownNum = c.crownNum;
+    run.score = 1;
+    GameOverScene* scene = showResult(run);
+    ASSERT_NE(scene, nullptr);
+    ASSERT_TRUE(countUpDone(scene));
+    frames(1);
+    EXPECT_EQ(m_rateDialogs, c.atOnce);
+    seconds(0.4f);
+    EXPECT_EQ(m_rateDialogs, c.atOnce + c.delayed);
+    EXPECT_EQ(scene->getIsRateShow(), c.delayed > 0);
+    if (m_rateDialogs > 0) EXPECT_NE(m_harness->findByName("dialog_rate"), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Occasions, ResultRating,
+                         ::testing::Values(RateCase{"thirdGameTwoStars", 2, 2, true, true, 0, 1},
+                                           RateCase{"thirdGameNotAllowed", 2, 2, false, true, 0, 0},
+                                           RateCase{"fifthGameNotIgnored", 4, 0, false, false, 1, 0},
+                                           RateCase{"fifthGameIgnored", 4, 1, true, true, 0, 0},
+                                           RateCase{"eighthGameAllowed", 7, 1, true, true, 1, 0},
+                                           RateCase{"ninthGame", 8, 1, true, false, 0, 0}),
+                         [](const ::testing::TestParamInfo<RateCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+}  // namespace
