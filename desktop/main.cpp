@@ -32,6 +32,7 @@
 #include "frame/TunefrostApplication.h"
 #include "home/HomeScene.h"
 #include "home/HomeScenes.h"
+#include "home/ResultScreenLinks.h"
 
 namespace {
 
@@ -256,6 +257,7 @@ int main(int argc, char** argv) {
     // The application object first: its GL-attribute hook decides the context the window gets.
     TunefrostApplication* app = createTunefrostApplication();
     installHomeScenes();
+    installResultScreenLinks();
     if (options.demo) TunefrostApplication::setFirstSceneFactory([] { return tf::DemoScene::create(); });
     // --play: the loading scene starts that song in place of the home scene.
     SplashScene::setLaunchSong(options.playSong);

@@ -99,10 +99,11 @@ bool GameOverSongItem::buildView() {
     title->setAnchorPoint(tf::Vec2(0, 0.5f));
     slideIn(title, tf::Vec2(0, 100), tf::Vec2(170, 100));
     const std::string hard = std::to_string(m_SongRecord->getHardType());
+    const std::string hardKey = "song_hard_type_" + hard;
     tf::Sprite* hardPicture = qor_CreateSprite("over/song/hadtype/hard_" + hard + ".png");
     hardPicture->setAnchorPoint(tf::Vec2(0, 0.5f));
     slideIn(hardPicture, tf::Vec2(0, 38), tf::Vec2(170, 38));
-    tf::Label* hardText = tf::Label::createWithTTF(getLocalString("song_hard_type_" + hard), font, 35);
+    tf::Label* hardText = tf::Label::createWithTTF(getLocalString(hardKey), font, 35);
     hardText->setAnchorPoint(tf::Vec2(0, 0.5f));
     slideIn(hardText, tf::Vec2(5, 38), tf::Vec2(175, 38));
     m_listenBtn = MySprite::createWithSpriteFrameName(

@@ -19,7 +19,6 @@
 #include "game/GameReliveDialog.h"
 #include "game/GameScene.h"
 #include "frame/SceneRoutes.h"
-#include "game/TemporaryScenes.h"
 #include "myad/AHAEventsManager.h"
 #include "myad/DeviceManager.h"
 #include "myad/FirebaseAnalyticsService.h"

@@ -20,7 +20,11 @@ const tf::Color3B kTitleColor(72, 123, 185);
 const tf::Color3B kLockedTitleColor(131, 132, 155);
 
 std::string hardPicture(int hard) { return "song/hadtype/hard_" + std::to_string(hard) + ".png"; }
-std::string hardText(int hard) { return getLocalString("song_hard_type_" + std::to_string(hard)); }
+// The difficulty's name; the keys are "song_hard_type_0" to "song_hard_type_3".
+std::string hardText(int hard) {
+    const std::string key = "song_hard_type_" + std::to_string(hard);
+    return getLocalString(key);
+}
 
 }  // namespace
 

@@ -15,7 +15,8 @@ using tftest::ResultPlay;
 class ResultCards : public ResultPlay {
   protected:
     // The card on an empty running scene, with the rewarded video of the host set to that outcome.
-    GameOverVideoRewardItem* placeCard(GAME_OVER_VIDEO_REWARD_TYPE kind, tf::AdLoadMode load, const char* outcome) {
+    GameOverVideoRewardItem* placeCard(GAME_OVER_VIDEO_REWARD_TYPE kind, tf::AdLoadMode load,
+                                       const char* outcome) {
         settings().rewarded.load = load;
         settings().rewarded.showSeconds = 1.0;
         settings().rewarded.outcome = outcome;
@@ -84,7 +85,8 @@ TEST_F(ResultCards, ACancelledVideoReArmsTheCard) {
 }
 
 TEST_F(ResultCards, WithNoVideoLoadedTheCardSaysSoAndAsksForOne) {
-    GameOverVideoRewardItem* card = placeCard(GAME_OVER_VIDEO_REWARD_DIAMOND, tf::AdLoadMode::Never, "viewed");
+    GameOverVideoRewardItem* card =
+        placeCard(GAME_OVER_VIDEO_REWARD_DIAMOND, tf::AdLoadMode::Never, "viewed");
     ASSERT_NE(card, nullptr);
     const int requests = rewardedRequests();
     ASSERT_TRUE(m_harness->tapNode(card->getButton()));
@@ -148,7 +150,8 @@ TEST_F(ResultCards, ALevelSongNotYetPlayableShowsItsLockedCoverAndGreyTitle) {
         const tf::Color3B colour = row->getTitle()->getColor();
         EXPECT_EQ(colour == tf::Color3B(131, 132, 155), c.locked);
         EXPECT_EQ(colour == tf::Color3B(72, 123, 185), !c.locked);
-        EXPECT_TRUE(m_harness->showsFrame(row->getSongIcon(), c.locked ? song->getSongIconLocked() : song->getSongIcon()));
+        EXPECT_TRUE(m_harness->showsFrame(row->getSongIcon(),
+                                          c.locked ? song->getSongIconLocked() : song->getSongIcon()));
     }
 }
 

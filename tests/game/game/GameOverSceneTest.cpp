@@ -6,6 +6,7 @@
 #include "engine/nodes/Armature.h"
 #include "frame/qorUITableView.h"
 #include "game/LikeButton.h"
+#include "home/HomeScene.h"
 #include "game/RecommondSongSelectItem.h"
 
 namespace {
@@ -266,15 +267,20 @@ TEST_F(GameOverSceneTest, HomeLeadsToTheHomeSceneUnderACoverAndMarksTheTutorialS
     ASSERT_TRUE(countUpDone(scene));
     ASSERT_TRUE(m_harness->tapNode(scene->getHomeBtn()));
     frames(2);
-    tf::Scene* home = m_harness->runningScene();
+    auto* home = running<HomeScene>();
     ASSERT_NE(home, nullptr);
-    EXPECT_EQ(home->getName(), "home_stand_in");
+    auto cover = [&] {
+        for (tf::Node* child : home->getChildren())
+            if (child->getLocalZOrder() == GameOverScene::kDialogZ && dynamic_cast<tf::Scale9Sprite*>(child))
+                return child;
+        return static_cast<tf::Node*>(nullptr);
+    };
     EXPECT_TRUE(ToturialManager::getInstance()->isToturial(6));
     EXPECT_EQ(notified("level_remove_red").size(), 1u);
     // The black cover fades out and goes.
-    EXPECT_EQ(home->getChildrenCount(), 1u);
+    EXPECT_NE(cover(), nullptr);
     seconds(0.5f);
-    EXPECT_EQ(home->getChildrenCount(), 0u);
+    EXPECT_EQ(cover(), nullptr);
 }
 
 TEST_F(GameOverSceneTest, LikeStoresTheSongsLikedState) {

@@ -8,7 +8,6 @@
 
 #include "ScenePlayFixture.h"
 #include "engine/audio/NullAudioBackend.h"
-#include "frame/SceneRoutes.h"
 #include "game/GameOverLinks.h"
 #include "game/GameOverScene.h"
 
@@ -49,15 +48,9 @@ class ResultPlay : public ScenePlay {
         SongManager::destroyInstance();
         resetData();
         installFakes();
-        SceneRoutes::setHomeSceneMaker([] {
-            tf::Scene* home = tf::Scene::create();
-            home->setName("home_stand_in");
-            return home;
-        });
     }
     void TearDown() override {
         GameOverLinks::get() = m_savedLinks;
-        SceneRoutes::setHomeSceneMaker(nullptr);
         ScenePlay::TearDown();
     }
 

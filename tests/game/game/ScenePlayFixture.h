@@ -22,7 +22,6 @@
 #include "game/GameReliveDialog.h"
 #include "game/GameScene.h"
 #include "game/GameOverScene.h"
-#include "game/TemporaryScenes.h"
 #include "game/ThemeSelectSlider.h"
 #include "home/HomeScene.h"
 #include "home/HomeScenes.h"
