@@ -1,68 +1,17 @@
 // The playing scene drawn by the real renderer with the shipped pictures: at the start tile, mid-run with a
 // long tile held, in the bonus round and under the relive offer. Each picture is saved for a look and
 // checked where the head-up display must show.
-#include <cstdlib>
-
+#include "ScenePictureFixture.h"
 #include "ScenePlayFixture.h"
-#include "support/OffscreenGL.h"
 
 namespace {
 
 using tftest::AutoPlayer;
 using tftest::ScenePlay;
 
-constexpr int kFrameW = 432;
-constexpr int kFrameH = 768;
 constexpr int kLongSongId = 8;
 
-class ScenePicture : public ScenePlay {
-  protected:
-    void SetUp() override {
-        if (!tftest::OffscreenGL::available()) GTEST_SKIP() << "no offscreen GL context here";
-        ScenePlay::SetUp();
-        ASSERT_TRUE(m_gl.open(kFrameW, kFrameH));
-        m_frameSize = tf::Size(kFrameW, kFrameH);
-        m_pictureRenderer = m_gl.renderer();
-    }
-    void TearDown() override {
-        if (!m_gl.isOpen()) return;
-        ScenePlay::TearDown();
-        m_gl.close();
-    }
-    // Saves the last frame as name.png in the screenshot folder and gives it.
-    tf::Image shot(const std::string& name) {
-        tf::Image image;
-        EXPECT_TRUE(m_gl.renderer()->readPixels(image));
-        const char* out = std::getenv("TF_SCREENSHOT_DIR");
-        const std::string path = std::string(out ? out : ".") + "/" + name + ".png";
-        EXPECT_TRUE(image.saveToPNG(path)) << path;
-        return image;
-    }
-    static int brightness(uint32_t rgba) {
-        return static_cast<int>(((rgba >> 24) & 0xFF) + ((rgba >> 16) & 0xFF) + ((rgba >> 8) & 0xFF));
-    }
-    // The pixel under a point in design space (720 x 1280, origin bottom-left).
-    static uint32_t pixelAt(const tf::Image& image, const tf::Vec2& p) {
-        const float scale = static_cast<float>(kFrameW) / 720.0f;
-        return image.getPixel(static_cast<int>(p.x * scale), static_cast<int>(kFrameH - 1 - p.y * scale));
-    }
-    // Whether some pixel of the node's box differs from the colour just outside its left edge.
-    static bool drawsSomething(const tf::Image& image, tf::Node* node) {
-        if (!node) return false;
-        const tf::Vec2 a = node->convertToWorldSpace(tf::Vec2(0, 0));
-        const tf::Vec2 b =
-            node->convertToWorldSpace(tf::Vec2(node->getContentSize().width, node->getContentSize().height));
-        int differing = 0;
-        const uint32_t outside = pixelAt(image, tf::Vec2(std::max(a.x - 8.0f, 0.0f), (a.y + b.y) / 2));
-        for (float x = a.x + 2; x < b.x - 2; x += 4)
-            for (float y = a.y + 2; y < b.y - 2; y += 4)
-                if (std::abs(brightness(pixelAt(image, tf::Vec2(x, y))) - brightness(outside)) > 60)
-                    ++differing;
-        return differing > 0;
-    }
-
-    tftest::OffscreenGL m_gl;
-};
+using ScenePicture = tftest::PictureOf<ScenePlay>;
 
 TEST_F(ScenePicture, TheStartTileUnderTheScoreWithTheSongCard) {
     GameScene* scene = startSong(kLongSongId);

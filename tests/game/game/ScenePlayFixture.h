@@ -14,6 +14,7 @@
 #include "data/ToturialManager.h"
 #include "desktop/host/DesktopHost.h"
 #include "engine/platform/GameThreadQueue.h"
+#include "engine/nodes/ArmatureDataManager.h"
 #include "engine/render/AnimationCache.h"
 #include "engine/render/TextureCache.h"
 #include "frame/CStrinCfg.h"
@@ -68,6 +69,9 @@ class ScenePlay : public ::testing::Test {
         m_harness.reset();
         m_host.reset();
         tf::SpriteFrameCache::destroyInstance();
+        // Armature files hold their atlases' frames: forgotten with the frames, so the next test adds them
+        // again.
+        tf::ArmatureDataManager::destroyInstance();
         tf::AnimationCache::destroyInstance();
         tf::TextureCache::destroyInstance();
         resetData();

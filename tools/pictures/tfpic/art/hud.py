@@ -170,14 +170,17 @@ def song_row_bg():
 
 
 def hard_badge(name, level):
-    """Difficulty 0-3 as four frost pips, the first level + 1 lit."""
+    """Difficulty 0-3 on a dark plate: four small pips on the left, the first level + 1 lit; the right
+    part stays clear for the difficulty's name, which the screens write over the plate's right end."""
     def draw(c):
+        col = [P.GREEN, P.FROST, P.GOLD, P.ROSE][level]
+        c.rect(0, 0, 124, 30, 10, fill="#101530", opacity=0.72)
+        c.rect(1, 1, 122, 28, 9, fill="none", stroke=col, stroke_width=1.5, opacity=0.8)
         for k in range(4):
             lit = k <= level
-            col = [P.GREEN, P.FROST, P.GOLD, P.ROSE][level]
-            c.path(star_path(14 + k * 24, 14, 11, 5), fill=col if lit else "#3b4670",
-                   stroke=darken(col, 0.35) if lit else "none", stroke_width=1.5, stroke_linejoin="round")
-    return Picture(name, 100, 28, draw)
+            c.path(star_path(11 + k * 12, 15, 6, 2.6), fill=col if lit else "#3b4670",
+                   stroke=darken(col, 0.35) if lit else "none", stroke_width=1, stroke_linejoin="round")
+    return Picture(name, 124, 30, draw)
 
 
 def pill_button(name, w, h, colour, icon=None):
