@@ -90,7 +90,7 @@ TEST_F(FirstSongTest, MeteorsComeAfterTheFirstCountdownAndLeaveAcrossTheSky) {
     EXPECT_EQ(meteors(), 0);
 }
 
-TEST_F(FirstSongTest, AFirstStartGoesFromLoadingThroughTheGuidedSongToHome) {
+TEST_F(FirstSongTest, AFirstStartGoesFromLoadingThroughTheGuidedSongToTheResult) {
     stage();
     tf::SpriteFrameCache::destroyInstance();
     TunefrostApplication* app = createTunefrostApplication();
@@ -115,10 +115,11 @@ TEST_F(FirstSongTest, AFirstStartGoesFromLoadingThroughTheGuidedSongToHome) {
     ASSERT_NE(game->getSkipBtn(), nullptr);
     ASSERT_TRUE(m_harness->tapNode(game->getSkipBtn()));
     ASSERT_TRUE(waitUntil([&] { return onResult(); }));
-    frames(2);
-    m_harness->tap(tf::Vec2(360, 640));
-    ASSERT_TRUE(
-        waitUntil([&] { return dynamic_cast<HomeScene*>(m_harness->runningScene()) != nullptr; }, 10));
+    // After the very first song the result offers only the follow-up song, which this catalogue lacks.
+    auto* result = dynamic_cast<GameOverScene*>(m_harness->runningScene());
+    ASSERT_TRUE(waitUntil([&] { return result->getIsCountUpDone(); }, 60 * 10));
+    EXPECT_FALSE(result->getHomeBtn()->isVisible());
+    EXPECT_FALSE(result->getNextBtn()->isVisible());
     EXPECT_TRUE(GameData::getInstance()->getIsFirstSongGuided());
     EXPECT_EQ(SongRecordManager::getInstance()->getRecord(kTrialId)->getPlayStartTimes(), 1);
     tf::Application::setInstance(nullptr);
