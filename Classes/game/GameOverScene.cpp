@@ -83,6 +83,8 @@ void GameOverScene::copyHandOff() {
     m_RewardEXP = run->getRewardEXP();
     m_isLevelUp = run->getIsLevelUp();
     m_isNewRecord = run->getIsNewRecord();
+    m_levelUpGold = run->getLevelUpGold();
+    m_levelUpDiamond = run->getLevelUpDiamond();
     m_isRateShow = false;
     m_RecommendSong = nullptr;
 }
@@ -271,10 +273,8 @@ void GameOverScene::startLevelUp() {
 }
 
 void GameOverScene::addGoldDiamondBeforeLvUpDialog() {
-    LevelInfoManager* levels = LevelInfoManager::getInstance();
-    const int level = levels->getLevelNum();
-    post("diamond_up", levels->getLevelUpRewardDiamond(level));
-    post("gold_up", levels->getLevelUpRewardGold(level));
+    post("diamond_up", m_levelUpDiamond);
+    post("gold_up", m_levelUpGold);
     SongManager::getInstance()->playEffect("audio/bonus_diamond.mp3");
 }
 

@@ -50,8 +50,8 @@ class GameOverScene : public CSceneEx {
     // The count-up tick; when it ends the song list and the buttons follow.
     void onScoreUpdate(float dt);
     void showVideoRewards(float dt);
-    // Credits nothing (the playing scene credited the new level the moment it was reached): posts the
-    // level's gold and diamonds to the top bar and plays the bonus sound.
+    // Credits nothing (the playing scene credited every level the moment it was reached): posts the
+    // levels' gold and diamonds from the hand-off record to the top bar and plays the bonus sound.
     void addGoldDiamondBeforeLvUpDialog();
     void onLevelUp(float dt);
     void showLevelUpDialog();
@@ -141,4 +141,6 @@ class GameOverScene : public CSceneEx {
     std::vector<SongRecordModel*> m_songList;
     SongRecordModel* m_nextSong = nullptr;
     int m_pendingUnlock = 0;
+    int m_levelUpGold = 0;
+    int m_levelUpDiamond = 0;
 };

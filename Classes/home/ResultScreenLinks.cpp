@@ -4,7 +4,13 @@
 #include <new>
 
 #include "game/GameOverLinks.h"
+#include "home/CollectRewardDialog.h"
+#include "home/PurchaseDialog.h"
+#include "home/RateData.h"
+#include "home/RateUsDialogC.h"
 #include "home/TopBarLayer.h"
+#include "level/LevelUpDialog.h"
+#include "level/UnlockSongDialog.h"
 
 namespace {
 
@@ -27,5 +33,40 @@ void installResultScreenLinks() {
     links.createTopBar = []() -> tf::Node* { return make<TopBarLayer>(); };
     links.setLevelBadgeCallback = [](tf::Node* bar, GameOverLinks::Action action) {
         if (auto* topBar = dynamic_cast<TopBarLayer*>(bar)) topBar->setLevelRedClickCallback(action);
+    };
+    links.createLevelUpDialog = [](GameOverLinks::SongAction select, GameOverLinks::SenderAction dismiss,
+                                   GameOverLinks::Action destroyed) -> tf::Node* {
+        LevelUpDialog* dialog = make<LevelUpDialog>();
+        if (!dialog) return nullptr;
+        dialog->setName("level");
+        dialog->setSongSelectCallback(select);
+        dialog->setDismissCallback(dismiss);
+        dialog->setOnDestoryCallBack(destroyed);
+        return dialog;
+    };
+    links.createUnlockSongDialog = [](SongRecordModel* song,
+                                      GameOverLinks::SenderAction confirm) -> tf::Node* {
+        UnlockSongDialog* dialog = UnlockSongDialog::create(song);
+        if (!dialog) return nullptr;
+        dialog->setConfirmCallback(confirm);
+        dialog->setName("unlock");
+        dialog->setNeedHide();
+        return dialog;
+    };
+    links.createRateDialog = [](GameOverLinks::Action destroyed) -> tf::Node* {
+        RateUsDialogC* dialog = create_rate_dialog(RATE_TYPE_GAME_OVER);
+        if (dialog && destroyed) dialog->setOnDestoryCallBack(destroyed);
+        return dialog;
+    };
+    links.rateShouldShow = [] { return RateUsDialogC::shouldShow(RATE_TYPE_GAME_OVER); };
+    links.rateIsIgnore = [] { return RateData::getInstance()->isIgnore(); };
+    links.createCollectRewardDialog = [](int type, int count, bool needShowTopBar) -> tf::Node* {
+        CollectRewardDialog* dialog =
+            CollectRewardDialog::create(static_cast<LOTTERY_REWARD_TYPE>(type), count);
+        if (dialog) dialog->setNeedShowTopBar(needShowTopBar);
+        return dialog;
+    };
+    links.createPurchaseDialog = [](int kind) -> tf::Node* {
+        return PurchaseDialog::create(static_cast<PURCHASE_TYPE>(kind));
     };
 }

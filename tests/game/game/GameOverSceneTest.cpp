@@ -7,6 +7,9 @@
 #include "frame/qorUITableView.h"
 #include "game/LikeButton.h"
 #include "home/HomeScene.h"
+#include "home/HomeScenes.h"
+#include "home/ResultScreenLinks.h"
+#include "home/TopBarLayer.h"
 #include "game/RecommondSongSelectItem.h"
 
 namespace {
@@ -307,15 +310,14 @@ TEST_F(GameOverSceneTest, ALevelUpMarksTheBadgeAndOpensTheDialogOnlyOnATap) {
     const int diamonds = data->getDiamondNum();
     Run run;
     run.levelUp = true;
+    run.levelUpGold = 130;
+    run.levelUpDiamond = 6;
     GameOverScene* scene = showResult(run);
     ASSERT_NE(scene, nullptr);
     ASSERT_TRUE(countUpDone(scene));
     EXPECT_EQ(notified("level_add_red").size(), 1u);
-    const int level = LevelInfoManager::getInstance()->getLevelNum();
-    EXPECT_EQ(notified("gold_up"),
-              std::vector<int>{LevelInfoManager::getInstance()->getLevelUpRewardGold(level)});
-    EXPECT_EQ(notified("diamond_up"),
-              std::vector<int>{LevelInfoManager::getInstance()->getLevelUpRewardDiamond(level)});
+    EXPECT_EQ(notified("gold_up"), std::vector<int>{130});
+    EXPECT_EQ(notified("diamond_up"), std::vector<int>{6});
     // The playing scene paid the level already: the screen only announces it.
     EXPECT_EQ(data->getGoldNum(), gold);
     EXPECT_EQ(data->getDiamondNum(), diamonds);
@@ -376,5 +378,67 @@ INSTANTIATE_TEST_SUITE_P(Occasions, ResultRating,
                          [](const ::testing::TestParamInfo<RateCase>& info) {
                              return std::string(info.param.name);
                          });
+
+}  // namespace
+
+namespace {
+
+using tftest::kSongId;
+using tftest::ResultPlay;
+
+class ResultRoundTrip : public ResultPlay {};
+
+// From the home scene into a song, through its result and back home, with the real top bar and dialogs;
+// the balances are read at each step and once more from the store at the end.
+TEST_F(ResultRoundTrip, FromHomeThroughTheResultAndBackHomeWithTheBalancesStored) {
+    stage();
+    installResultScreenLinks();
+    playedBefore();
+    GameData* data = GameData::getInstance();
+    data->setGoldNum(40, "TEST", "TEST");
+    data->setDiamondNum(2, "TEST", "TEST");
+    tf::Director::getInstance()->replaceScene(createHomeScene());
+    ASSERT_TRUE(waitUntil([&] { return running<HomeScene>() != nullptr; }));
+    EXPECT_EQ(data->getGoldNum(), 40);
+    EXPECT_EQ(data->getDiamondNum(), 2);
+
+    // The song list starts a song through the game's entry.
+    SongRecordManager::getInstance()->startGamePlay(kSongId, false);
+    GameScene* game = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        game = running<GameScene>();
+        return game && game->getIsViewBuilt() && game->getBlocksLayer();
+    }));
+    frames(15);
+    tftest::AutoPlayer player(*m_harness, game->getBlocksLayer());
+    ASSERT_TRUE(playUntil(
+        player, [&] { return running<GameOverScene>() != nullptr; }, 60 * 60));
+    GameOverScene* result = running<GameOverScene>();
+    GameOverDataManager* run = GameOverDataManager::getInstance();
+    EXPECT_EQ(result->getCrownNum(), 3);
+    EXPECT_EQ(result->getRewardGold(), 15);
+    const int gold = 40 + 15 + run->getLevelUpGold();
+    const int diamonds = 2 + run->getRewardDiamond() + run->getLevelUpDiamond();
+    EXPECT_EQ(data->getGoldNum(), gold);
+    EXPECT_EQ(data->getDiamondNum(), diamonds);
+    ASSERT_NE(dynamic_cast<TopBarLayer*>(result->getTopBar()), nullptr);
+
+    ASSERT_TRUE(countUpDone(result));
+    EXPECT_EQ(m_harness->textOf(result->getScoreLabel()), std::to_string(run->getScore()));
+    // The result screen only shows what the run earned.
+    EXPECT_EQ(data->getGoldNum(), gold);
+    EXPECT_EQ(data->getDiamondNum(), diamonds);
+    ASSERT_TRUE(m_harness->tapNode(result->getHomeBtn()));
+    ASSERT_TRUE(waitUntil([&] { return running<HomeScene>() != nullptr; }));
+    EXPECT_EQ(data->getGoldNum(), gold);
+    EXPECT_EQ(data->getDiamondNum(), diamonds);
+
+    tf::Director::getInstance()->replaceScene(tf::Scene::create());
+    frames(2);
+    GameData::destroyInstance();
+    EXPECT_EQ(GameData::getInstance()->getGoldNum(), gold);
+    EXPECT_EQ(GameData::getInstance()->getDiamondNum(), diamonds);
+    EXPECT_EQ(SongRecordManager::getInstance()->getRecord(kSongId)->getBestScore(), run->getScore());
+}
 
 }  // namespace

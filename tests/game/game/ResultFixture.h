@@ -107,6 +107,8 @@ class ResultPlay : public ScenePlay {
         int experience = 20;
         bool newRecord = false;
         bool levelUp = false;
+        int levelUpGold = 0;  // what the playing scene paid for the levels reached
+        int levelUpDiamond = 0;
     };
     // The result screen of that run, running; the hand-off record filled in the playing scene's order.
     GameOverScene* showResult(const Run& run) {
@@ -126,6 +128,8 @@ class ResultPlay : public ScenePlay {
         handOff->setIsTaskSong(false);
         handOff->setIsNewRecord(run.newRecord);
         handOff->setIsLevelUp(run.levelUp);
+        handOff->setLevelUpGold(run.levelUpGold);
+        handOff->setLevelUpDiamond(run.levelUpDiamond);
         GameOverScene* scene = GameOverScene::create();
         if (!scene) return nullptr;
         tf::Director::getInstance()->replaceScene(scene);
