@@ -29,4 +29,11 @@ class MedalModel : public tf::Ref {
     TF_FLAG(Recieved, false)
     TF_PROPERTY(int, RewardedDiamond, 0)
     TF_PROPERTY(int, RewardedGold, 0)
+
+  public:
+    // The name in that language: Chinese (1), Spanish (5), Portuguese (11), Arabic (12) and traditional
+    // Chinese (21) have their own; every other language shows the English name.
+    std::string getNameFor(int languageType) const;
+    // The name in the current language.
+    std::string getName() const;
 };

@@ -216,7 +216,17 @@ def medal_frames():
             d += f"M100,100 L{100 + 100 * math.cos(a0):.1f},{100 + 100 * math.sin(a0):.1f} " \
                  f"L{100 + 100 * math.cos(a1):.1f},{100 + 100 * math.sin(a1):.1f} Z "
         c.path(d, fill=c.radial([(0, "#ffffff", 0.8), (1, P.GOLD, 0)]))
-    return [Picture("medal/recieved_splash.png", 200, 200, splash)]
+    def claim_button(on):
+        # A light pill for the orange medal name; the claimed one is a quiet grey the beige words sit on.
+        def draw(c):
+            base = "#d9a441" if on else "#5a607e"
+            c.rect(0, 10, 360, 90, 45, fill=base)
+            c.rect(0, 0, 360, 90, 45, fill=c.linear([(0, "#ffffff"), (1, "#fff1cf")]) if on else
+                   c.linear([(0, "#7d84a6"), (1, "#646b8c")]))
+            c.rect(45, 9, 270, 8, 4, fill="#ffffff", opacity=0.8 if on else 0.25)
+        return Picture("medal/btn_%s.png" % ("enable" if on else "disable"), 360, 100, draw)
+
+    return [Picture("medal/recieved_splash.png", 200, 200, splash), claim_button(True), claim_button(False)]
 
 
 AVATAR_COLOURS = ["#3a8dff", "#ff4d7e", "#9b6bff", "#35d07f", "#ffc53d", "#4fdcf0"]
