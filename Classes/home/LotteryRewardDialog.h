@@ -1,39 +1,64 @@
-// The reward dialog of a box (a sign-in box day): it shows the reward, lets it fly to the top bar and
-// then runs its finish callback, named "dialog_lottery" by its openers. Its view is not built yet (the
-// reward-dialog work builds it): until then it runs the finish callback and leaves on the frame after
-// it enters, so the reward is still credited by its opener.
+// One reward of gold or diamonds: an opening animation plays at the given point, the reward picture with
+// its amount takes its place and (at once, or after a receive press) shrinks and flies into the top bar's
+// counter trailed by sparkles; then the finish callback runs with the dialog and the dialog leaves. It
+// credits nothing: its opener credits in the finish callback.
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "engine/base/Geometry.h"
+#include "engine/core/EventListener.h"
 #include "engine/nodes/Layer.h"
+#include "engine/nodes/Sprite.h"
+#include "frame/Property.h"
 #include "home/RewardTypes.h"
+
+namespace tf {
+class Armature;
+class ParticleSystem;
+enum class MovementEventType;
+}  // namespace tf
+class MySprite;
 
 class LotteryRewardDialog : public tf::Layer {
   public:
     using Callback = std::function<void(tf::Ref*)>;
 
-    // The dialog for count of that reward kind, its animation at aniPos; null when the layer fails.
+    // The dialog for count of that reward kind, its animation at aniPos, its view built at once; null when
+    // the layer fails.
     static LotteryRewardDialog* create(const LOTTERY_REWARD_TYPE& type, int count, const tf::Vec2& aniPos,
                                        bool isPaused);
-    void onEnter() override;
-    void setOnFinishCallback(const Callback& callback) { m_finishCallback = callback; }
-    LOTTERY_REWARD_TYPE getRewardType() const { return m_rewardType; }
-    int getRewardCount() const { return m_rewardCount; }
-    const tf::Vec2& getAniPos() const { return m_aniPos; }
-    bool getIsPaused() const { return m_isPaused; }
+    ~LotteryRewardDialog() override;
 
-  protected:
-    LotteryRewardDialog() = default;
+    TF_PROPERTY(LOTTERY_REWARD_TYPE, RewardType, LOTTERY_REWARD_DIAMOND)
+    TF_PROPERTY(int, RewardCount, 0)
+    TF_PROPERTY(tf::Vec2, AniPos, tf::Vec2::ZERO)
+    TF_PROPERTY(bool, IsPaused, false)
+
+  public:
+    void setOnFinishCallback(const Callback& callback) { m_finishCallback = callback; }
+
     virtual void initView();
+    void movement_callback(tf::Armature* armature, tf::MovementEventType type, const std::string& movement);
+    void showRecieveBtn(float dt);
+    void onReceiveCallback(tf::Ref* sender);
+    void rewardDiamondFly();
     // Runs the finish callback once with the dialog, then the dialog leaves.
     void onAniFinishCallback(tf::Ref* sender);
 
-    LOTTERY_REWARD_TYPE m_rewardType = LOTTERY_REWARD_DIAMOND;
-    int m_rewardCount = 0;
-    tf::Vec2 m_aniPos;
-    bool m_isPaused = false;
-    bool m_finished = false;
+    tf::Sprite* getRewardSprite() const { return m_rewardSprite; }
+    MySprite* getReceiveButton() const { return m_receiveButton; }
+
+  protected:
+    LotteryRewardDialog() = default;
+
     Callback m_finishCallback;
+    tf::Sprite* m_rewardSprite = nullptr;
+    tf::ParticleSystem* m_particle = nullptr;
+    MySprite* m_receiveButton = nullptr;
+    tf::RefPtr<tf::EventListenerTouchOneByOne> m_listener;
+    bool m_shown = false;
+    bool m_flying = false;
+    bool m_finished = false;
 };

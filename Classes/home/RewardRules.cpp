@@ -115,3 +115,9 @@ std::string giftVideoValues(int diamonds, int gold) {
     if (gold >= 1) return "unlockshop;coin_" + std::to_string(gold);
     return "";
 }
+
+std::string fillFirstNumber(const std::string& text, int value) {
+    const size_t at = text.find("%d");
+    if (at == std::string::npos) return text;
+    return text.substr(0, at) + std::to_string(value) + text.substr(at + 2);
+}

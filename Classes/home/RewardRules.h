@@ -85,3 +85,9 @@ int signInMedalFor(int totalSignInDays);
 // "unlockshop;coin_<n>" when gold >= 1, else empty (no event). The caller passes the amounts to name
 // (doubled before the video, as they are after it).
 std::string giftVideoValues(int diamonds, int gold);
+
+// ---- Texts ------------------------------------------------------------------------------------------
+
+// text with its first "%d" replaced by value; a text without one is returned as it is. The text comes from
+// the string tables and is never used as a format.
+std::string fillFirstNumber(const std::string& text, int value);

@@ -1,13 +1,19 @@
-// The daily sign-in cards. The home scene opens SignInCDialog, named "signin", and its confirm callback
-// receives the card with today's reward kind and amount. The card's view is not built yet (the sign-in
-// work builds it): until then the card leaves again on the frame after it enters, confirming nothing, so
-// the home scene is never blocked by it.
+// The daily sign-in cards. The home scene opens SignInCDialog, named "signin", once a day: the seven days
+// of the reward cycle with today's cell lit; the receive button ticks today's cell, then today's gold or
+// diamonds fly to the top bar (a box day opens its treasure box first), and the card closes through its
+// confirm callback, which receives the card with today's reward kind and amount and credits it.
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "frame/BaseDialog.h"
 #include "frame/Property.h"
+
+namespace tf {
+class Armature;
+enum class MovementEventType;
+}  // namespace tf
 
 enum SIGN_IN_REWARD_TYPE : int32_t {
     SIGN_IN_REWARD_GOLD = 0,
@@ -26,6 +32,35 @@ class SignInDialog : public NinePNGBaseDialog {
 
 class SignInCDialog : public SignInDialog {
   public:
-    SignInCDialog() = default;
+    static constexpr float kWidth = 666.0f;
+    static constexpr float kHeight = 818.0f;
+
+    // Today's index, amount and kind from the sign-in keeper; no white panel and no close button.
+    SignInCDialog();
+    // Shows the banner while the card is open.
     void onEnter() override;
+    void onExit() override;
+    void initView() override;
+
+    // The receive button: ticks today's cell.
+    void onReceivedCallback(tf::Ref* sender);
+    // The tick has been stamped: today's reward flies in (a box day opens its box first).
+    void onCheckAniCallback(tf::Armature* armature, tf::MovementEventType type, const std::string& movement);
+    // The reward has arrived: the confirm callback with the card, then the card leaves.
+    void onReceiveFinished(tf::Ref* sender);
+    void showCollectAni(tf::Ref*) {}
+
+    tf::Sprite* getTodayCell() const { return m_todayCell; }
+    MySprite* getReceiveButton() const { return m_receiveButton; }
+    // Cell i (0..6) of the cycle, null before the view is built.
+    tf::Sprite* getCell(int day) const { return day >= 0 && day < 7 ? m_cells[day] : nullptr; }
+
+  protected:
+    void buildTitle(tf::Node* panel);
+    void buildCell(tf::Node* panel, int day, const int kinds[7], const int amounts[7]);
+
+    tf::Sprite* m_todayCell = nullptr;
+    MySprite* m_receiveButton = nullptr;
+    tf::Sprite* m_cells[7] = {};
+    bool m_checkDone = false;
 };

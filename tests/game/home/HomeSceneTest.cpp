@@ -271,7 +271,13 @@ TEST_P(SignInReward, CreditsTheCardsRewardOnceAndEnablesTheMedalOfTheCount) {
     home->onSignInCallback(card);
     EXPECT_TRUE(SignInManager::getInstance()->hasSignInToday());
     EXPECT_EQ(SignInManager::getInstance()->getSignInDays(), c.earlierDays + 1);
-    frames(3);  // a box is credited when its reward dialog finishes
+    // A box is credited when its reward dialog has flown in.
+    waitUntil(
+        [&] {
+            return tf::Director::getInstance()->getRunningScene()->getChildByName("dialog_lottery") ==
+                   nullptr;
+        },
+        60 * 6);
     EXPECT_EQ(data->getGoldNum() - gold, c.goldGain);
     EXPECT_EQ(data->getDiamondNum() - diamonds, c.diamondGain);
     for (int id = 1; id <= 3; ++id) {

@@ -223,4 +223,16 @@ TEST(GiftRulesTest, VideoAnalyticsValues) {
     for (const Case& c : cases) EXPECT_EQ(giftVideoValues(c.diamonds, c.gold), c.values);
 }
 
+TEST(RewardTextsTest, FirstNumberFilledWithoutFormatting) {
+    struct Case {
+        const char* text;
+        int value;
+        const char* out;
+    };
+    const Case cases[] = {{"Day %d", 3, "Day 3"},        {"%d days", 10, "10 days"},
+                          {"no number", 4, "no number"}, {"%d and %d", 1, "1 and %d"},
+                          {"%s %d", 2, "%s 2"},          {"", 5, ""}};
+    for (const Case& c : cases) EXPECT_EQ(fillFirstNumber(c.text, c.value), c.out) << c.text;
+}
+
 }  // namespace

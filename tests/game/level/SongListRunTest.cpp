@@ -6,6 +6,7 @@
 #include <set>
 
 #include "SongListFixture.h"
+#include "data/SignInManager.h"
 #include "frame/SceneRoutes.h"
 #include "game/GameScene.h"
 #include "home/HomeScene.h"
@@ -96,6 +97,8 @@ TEST_F(SongListRun, ASongStartedFromACellPlaysAndItsResultLeadsBackToTheListWher
     useCatalogue(longCatalogue());
     stage();
     installHomeScenes();
+    // Signed in today: no sign-in card covers the list.
+    SignInManager::getInstance()->signIn();
     SceneRoutes::replaceWithHome();
     frames(3);
     auto* home = dynamic_cast<HomeScene*>(m_harness->runningScene());

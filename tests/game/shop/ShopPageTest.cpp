@@ -384,6 +384,8 @@ namespace {
 TEST_F(ShopPage, OnTheHomeScenesFirstTab) {
     scriptDay(0, 0, 0);  // 30 gold free
     setBalances(0, 0);
+    // Signed in today: no sign-in card covers the tabs.
+    SignInManager::getInstance()->signIn();
     HomeScene* home = runHome();
     ASSERT_NE(home, nullptr);
     m_harness->tap(tabPoint(home->getTabBar(), 0));
