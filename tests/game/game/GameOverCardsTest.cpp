@@ -3,6 +3,7 @@
 #include "ResultFixture.h"
 
 #include "frame/CStrinCfg.h"
+#include "game/GameOverSongItem.h"
 #include "game/GameOverVideoRewardItem.h"
 #include "game/RecommondSongSelectItem.h"
 
@@ -179,6 +180,55 @@ TEST_F(ResultCards, TheRowsPlayAndItsPreviewsPlayBothChooseTheSong) {
     ASSERT_TRUE(preview->onConfirm);
     preview->onConfirm(preview);
     EXPECT_EQ(chosen, (std::vector<SongRecordModel*>{song, song}));
+}
+
+}  // namespace
+
+namespace {
+
+using tftest::ResultPlay;
+
+class ResultSongCard : public ResultPlay {};
+
+// The song card's price: paying exactly what it costs leaves nothing and plays the song; one short opens
+// the purchase offer instead and the song stays locked.
+TEST_F(ResultSongCard, PayingThePriceUnlocksAndPlaysTheSong) {
+    m_assets->write("data/song_list.csv",
+                    "index,id,file,unlock_type,unlock_val,tiles,full_score,bpm,icon,hard,mall,new\n"
+                    "0,1,trial.json,0,0,100,100,120,1,0,0,0\n"
+                    "1,7,tiny.json,0,0,12,12,120,1,0,0,0\n"
+                    "2,30,tiny.json,2,25,12,12,120,2,1,0,0\n");
+    SongManager::destroyInstance();
+    resetData();
+    std::vector<int> purchaseKinds;
+    GameOverLinks::get().createPurchaseDialog = [&](int kind) {
+        purchaseKinds.push_back(kind);
+        return tftest::FakeDialog::make("purchase");
+    };
+    stage();
+    for (int held : {24, 25}) {
+        SCOPED_TRACE(held);
+        GameData::getInstance()->setDiamondNum(held, "TEST", "TEST");
+        SongRecordModel* song = SongRecordManager::getInstance()->getRecord(30);
+        GameOverSongItem* card = GameOverSongItem::create(song, false);
+        ASSERT_NE(card, nullptr);
+        EXPECT_EQ(card->getDiscountVal(), 25);
+        card->onClick(card->getActionBtn());
+        frames(2);
+        if (held < 25) {
+            EXPECT_EQ(purchaseKinds, std::vector<int>{1});
+            EXPECT_NE(m_harness->findByName("purchase_diamond"), nullptr);
+            EXPECT_EQ(alerts(getLocalString("no_enough_diamond")), 1);
+            EXPECT_FALSE(song->getIsUnlcoked());
+            EXPECT_EQ(GameData::getInstance()->getDiamondNum(), 24);
+        } else {
+            EXPECT_EQ(GameData::getInstance()->getDiamondNum(), 0);
+            EXPECT_TRUE(song->getIsUnlcoked());
+            EXPECT_TRUE(song->getIsUnlockFromGameOver());
+            EXPECT_EQ(SongRecordManager::getInstance()->getFromType(), "diamond");
+            EXPECT_NE(running<GameScene>(), nullptr);
+        }
+    }
 }
 
 }  // namespace

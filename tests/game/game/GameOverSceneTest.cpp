@@ -442,3 +442,48 @@ TEST_F(ResultRoundTrip, FromHomeThroughTheResultAndBackHomeWithTheBalancesStored
 }
 
 }  // namespace
+
+namespace {
+
+using tftest::FakeDialog;
+using tftest::ResultPlay;
+
+class ResultLevelUpDialog : public ResultPlay {};
+
+// Closing the level-up dialog: at level 2 the rating prompt comes at once; from level 3 on, while the
+// tutorial step is open on a first install, the song list is asked for its tutorial.
+TEST_F(ResultLevelUpDialog, ClosingItAsksForARatingAtLevelTwoAndTheTutorialLater) {
+    const struct {
+        int level;
+        int ratePrompts;
+        std::vector<int> tutorial;
+    } cases[] = {{2, 1, {}}, {3, 0, {6}}, {1, 0, {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        m_rateDialogs = 0;
+        m_rateAllowed = false;
+        GameData::getInstance()->setIsOpenAppFirstTime(1.0f);
+        LevelInfoManager::getInstance()->setLevelNum(c.level);
+        Run run;
+        run.levelUp = true;
+        GameOverScene* scene = showResult(run);
+        ASSERT_NE(scene, nullptr);
+        m_harness->clearNotifications();
+        scene->showLevelUpDialog();
+        auto* dialog = dynamic_cast<FakeDialog*>(m_harness->findByName("level"));
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(dialog->onDismiss);
+        dialog->onDismiss(dialog);
+        EXPECT_EQ(m_rateDialogs, c.ratePrompts);
+        EXPECT_EQ(notified("toturial_show"), c.tutorial);
+        // A song picked in the dialog is played.
+        ASSERT_TRUE(dialog->onSongSelect);
+        dialog->onSongSelect(dialog, SongRecordManager::getInstance()->getRecord(kLockedVideoA));
+        frames(2);
+        ASSERT_NE(running<GameScene>(), nullptr);
+        EXPECT_EQ(SongRecordManager::getInstance()->getCurPlaySong()->getID(), kLockedVideoA);
+        SongRecordManager::getInstance()->setIsGamePlaying(false);
+    }
+}
+
+}  // namespace

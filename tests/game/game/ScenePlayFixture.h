@@ -131,7 +131,7 @@ class ScenePlay : public ::testing::Test {
         if (m_pictureRenderer) m_harness->director()->setRenderer(m_pictureRenderer);
         for (const char* atlas :
              {"img/game.plist", "img/game_2.plist", "img/home_3.plist", "img/block.plist", "img/block1.plist",
-              "img/first_song.plist", "img/gameover.plist", "img/home.plist"}) {
+              "img/first_song.plist", "img/gameover.plist", "img/home.plist", "img/home_2.plist"}) {
             tf::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(atlas);
         }
         addFixtureFrame("block_black_long_press_top0.png", 180, 60);
