@@ -5,6 +5,8 @@
 
 #include "game/GameOverLinks.h"
 #include "home/CollectRewardDialog.h"
+#include "home/HomePageGiftDialog.h"
+#include "home/LotteryDialog.h"
 #include "home/PurchaseDialog.h"
 #include "home/RateData.h"
 #include "home/RateUsDialogC.h"
@@ -68,5 +70,22 @@ void installResultScreenLinks() {
     };
     links.createPurchaseDialog = [](int kind) -> tf::Node* {
         return PurchaseDialog::create(static_cast<PURCHASE_TYPE>(kind));
+    };
+    links.createLotteryDialog = []() -> tf::Node* {
+        LotteryDialog* dialog = make<LotteryDialog>();
+        if (dialog) dialog->setName("dialog_lottery");
+        return dialog;
+    };
+    links.createGiftDialog = [](bool gold, int amount, bool needShowTopBar) -> tf::Node* {
+        HomePageGiftDialog* dialog = make<HomePageGiftDialog>();
+        if (!dialog) return nullptr;
+        dialog->setNextCallBack([] {});
+        if (gold) {
+            dialog->setGold(amount);
+        } else {
+            dialog->setDiamond(amount);
+        }
+        dialog->setNeedShowTopBar(needShowTopBar);
+        return dialog;
     };
 }

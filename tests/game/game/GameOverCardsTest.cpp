@@ -4,6 +4,7 @@
 
 #include "frame/CStrinCfg.h"
 #include "game/GameOverSongItem.h"
+#include "home/ResultScreenLinks.h"
 #include "game/GameOverVideoRewardItem.h"
 #include "game/RecommondSongSelectItem.h"
 
@@ -229,6 +230,39 @@ TEST_F(ResultSongCard, PayingThePriceUnlocksAndPlaysTheSong) {
             EXPECT_NE(running<GameScene>(), nullptr);
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+using tftest::ResultPlay;
+
+class ResultLinks : public ResultPlay {};
+
+// The makers the home screens install give the real dialogs under the names the screens look for.
+TEST_F(ResultLinks, TheInstalledMakersGiveTheRealDialogs) {
+    stage();
+    installResultScreenLinks();
+    GameOverLinks& links = GameOverLinks::get();
+    SongRecordModel* song = SongRecordManager::getInstance()->getRecord(tftest::kLockedVideoA);
+    const std::vector<std::pair<std::string, tf::Node*>> made = {
+        {"level", links.createLevelUpDialog(nullptr, nullptr, nullptr)},
+        {"unlock", links.createUnlockSongDialog(song, nullptr)},
+        {"dialog_rate", links.createRateDialog(nullptr)},
+        {"dialog_lottery", links.createLotteryDialog()},
+    };
+    for (const auto& [name, node] : made) {
+        SCOPED_TRACE(name);
+        ASSERT_NE(node, nullptr);
+        EXPECT_EQ(node->getName(), name);
+    }
+    EXPECT_NE(links.createTopBar(), nullptr);
+    EXPECT_NE(links.createCollectRewardDialog(2, 120, true), nullptr);
+    EXPECT_NE(links.createGiftDialog(true, 60, false), nullptr);
+    EXPECT_NE(links.createPurchaseDialog(1), nullptr);
+    ASSERT_TRUE(links.rateShouldShow);
+    ASSERT_TRUE(links.rateIsIgnore);
 }
 
 }  // namespace
