@@ -12,6 +12,7 @@
 #include "data/ThemeManager.h"
 #include "data/ThemeModel.h"
 #include "engine/nodes/Label.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/io/UserDefault.h"
 #include "frame/CStrinCfg.h"
 #include "frame/MySprite.h"
@@ -454,6 +455,31 @@ TEST_F(ShopPage, SongsConfirmedFromTheShop) {
         frames(2);
         restart();
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The home scene's diamond and gold shortcuts scroll to their band; the last band never past the bottom.
+TEST_F(ShopPage, ScrollsToANamedBand) {
+    ShopStore* page = open();
+    tf::ScrollView* view = page->getScrollView();
+    const float viewHeight = view->getViewSize().height;
+    const float lowest = viewHeight - page->getContentHeight();
+    EXPECT_FLOAT_EQ(view->getContentOffset().y, lowest);  // the top is shown first
+    page->setContentOffsetForTemplate("nothing");
+    seconds(0.5f);
+    EXPECT_FLOAT_EQ(view->getContentOffset().y, lowest);
+    page->setContentOffsetForTemplate("diamondTop");
+    seconds(0.5f);
+    const float diamondY = page->getContainer()->getChildByName("diamondTop")->getPositionY();
+    EXPECT_FLOAT_EQ(view->getContentOffset().y, viewHeight - diamondY);
+    page->setContentOffsetForTemplate("goldTop");
+    seconds(0.5f);
+    EXPECT_LE(view->getContentOffset().y, 0.0f);
+    EXPECT_GE(view->getContentOffset().y, lowest);
+    EXPECT_FLOAT_EQ(view->getContentOffset().y, 0.0f);  // the gold band is the last: the bottom shows
 }
 
 }  // namespace
