@@ -198,8 +198,12 @@ TEST_F(ShopPage, PaymentsChangeExactlyTheirBalances) {
         EXPECT_EQ(page->userCrrency(c.kind, c.price), c.paid);
         EXPECT_EQ(gold(), c.goldAfter);
         EXPECT_EQ(diamonds(), c.diamondsAfter);
-        if (c.paid) EXPECT_EQ(notices.values(std::string(c.kind) + "_up"), std::vector<int>{-c.price});
-        if (!c.paid) EXPECT_TRUE(notices.posts.empty());
+        if (c.paid) {
+            EXPECT_EQ(notices.values(std::string(c.kind) + "_up"), std::vector<int>{-c.price});
+        }
+        if (!c.paid) {
+            EXPECT_TRUE(notices.posts.empty());
+        }
         for (const char* name : {"purchase_gold", "purchase_diamond"}) {
             tf::Node* dialog = scene()->getChildByName(name);
             EXPECT_EQ(dialog != nullptr, c.dialog && std::string(c.dialog) == name) << name;

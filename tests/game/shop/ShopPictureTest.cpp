@@ -109,7 +109,9 @@ TEST_F(ShopPicture, NewDayTopAndBottom) {
     ShopStore* page = open();
     tf::Image top = shot("shop_new_day_top");
     tf::Node* daily = page->getDailyHeader();
-    for (int i = 0; i < 3; ++i) EXPECT_GT(marks(top, daily->getChildByTag(i)), 100) << "daily card " << i;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_GT(marks(top, daily->getChildByTag(i)), 100) << "daily card " << i;
+    }
     EXPECT_GT(marks(top, daily), 50);
     page->getScrollView()->setContentOffset(tf::Vec2(0, 0));
     tf::Image bottom = shot("shop_new_day_bottom");

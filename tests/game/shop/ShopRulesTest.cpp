@@ -130,7 +130,9 @@ TEST(ShopRules, DailyGoodsAreStoredAndReadBack) {
         SCOPED_TRACE(c.text);
         shop::DailyGoods goods;
         EXPECT_EQ(shop::parseDailyGoods(c.text, goods), c.ok);
-        if (c.ok) EXPECT_EQ(shop::formatDailyGoods(goods), c.read);
+        if (c.ok) {
+            EXPECT_EQ(shop::formatDailyGoods(goods), c.read);
+        }
     }
 }
 
@@ -217,10 +219,15 @@ TEST(ShopRules, SkinDrawNeverRepeats) {
             EXPECT_EQ(filled, c.filled);
             EXPECT_EQ(static_cast<int>(distinct.size()), filled);
             EXPECT_EQ(draw.touchesFlag, c.touchesFlag);
-            if (c.touchesFlag) EXPECT_EQ(draw.noSkin, c.noSkin);
+            if (c.touchesFlag) {
+                EXPECT_EQ(draw.noSkin, c.noSkin);
+            }
             // The locked skins come first; with at most three they are all offered.
-            if (c.locked.size() <= 3)
-                for (std::size_t i = 0; i < c.locked.size(); ++i) EXPECT_EQ(draw.slots[i], c.locked[i]);
+            if (c.locked.size() <= 3) {
+                for (std::size_t i = 0; i < c.locked.size(); ++i) {
+                    EXPECT_EQ(draw.slots[i], c.locked[i]);
+                }
+            }
         }
     }
     EXPECT_EQ(shop::formatSkinSlots({{4, -1, 0}}), "4_-1_0");
