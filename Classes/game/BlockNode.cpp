@@ -28,6 +28,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "frame/CStrinCfg.h"
 #include "game/BlockSpot.h"
+#include "game/FadeBlockNode.h"
 #include "game/TileEffects.h"
 #include "myad/DeviceManager.h"
 #include "myad/FunctionLibrary.h"
@@ -79,7 +80,10 @@ void setFrameIfKnown(tf::Sprite* sprite, const std::string& name) {
 
 BlockNode* BlockNode::create(SongNoteModel* note, const std::vector<SongNoteModel*>& secondNotes,
                              BLOCK_TYPE type) {
-    auto* block = new (std::nothrow) BlockNode();
+    // Song tiles of the fading skins carry their own outlines and particles.
+    const int skin = ThemeManager::getInstance()->getCurrentThemeType();
+    const bool fading = type == BLOCK_TYPE_NOTE && skin >= THEME_FADE1 && skin <= THEME_FADE3;
+    BlockNode* block = fading ? FadeBlockNode::newUninitialised() : new (std::nothrow) BlockNode();
     if (!block) return nullptr;
     block->m_BlockType = type;
     block->setMainNote(note);

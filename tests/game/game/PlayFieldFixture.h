@@ -31,6 +31,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/testing/TestHarness.h"
 #include "game/BlocksLayer.h"
+#include "game/SpecialBlockNodeDataManager.h"
 #include "support/TempAssets.h"
 #include "game/game/AutoPlayer.h"
 
@@ -68,6 +69,7 @@ class PlayField : public ::testing::Test {
         if (!m_previousRoot.empty()) tf::FileUtils::getInstance()->setDefaultResourceRootPath(m_previousRoot);
     }
     void resetData() {
+        SpecialBlockNodeDataManager::destroyInstance();
         SongRecordManager::destroyInstance();
         ThemeManager::destroyInstance();
         GameData::destroyInstance();

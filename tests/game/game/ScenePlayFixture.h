@@ -23,6 +23,7 @@
 #include "game/GameReliveDialog.h"
 #include "game/GameScene.h"
 #include "game/GameOverScene.h"
+#include "game/SpecialBlockNodeDataManager.h"
 #include "game/ThemeSelectSlider.h"
 #include "home/HomeScene.h"
 #include "home/HomeScenes.h"
@@ -113,6 +114,7 @@ class ScenePlay : public ::testing::Test {
         resetData();
     }
     void resetData() {
+        SpecialBlockNodeDataManager::destroyInstance();
         SongRecordManager::destroyInstance();
         ThemeManager::destroyInstance();
         GameData::destroyInstance();
