@@ -92,7 +92,9 @@ TEST_P(ResultMarks, SlotsMarksAndSounds) {
     auto played = [&](const std::string& path) { return std::count(effects.begin(), effects.end(), path); };
     EXPECT_EQ(played("audio/star1.mp3") + played("audio/star2.mp3") + played("audio/star3.mp3"),
               c.starSound ? 1 : 0);
-    if (c.starSound) EXPECT_EQ(played(c.starSound), 1);
+    if (c.starSound) {
+        EXPECT_EQ(played(c.starSound), 1);
+    }
     EXPECT_EQ(played(c.enterSound), 1);
 }
 
@@ -365,7 +367,9 @@ TEST_P(ResultRating, ThePromptShowsOnItsOccasions) {
     seconds(0.4f);
     EXPECT_EQ(m_rateDialogs, c.atOnce + c.delayed);
     EXPECT_EQ(scene->getIsRateShow(), c.delayed > 0);
-    if (m_rateDialogs > 0) EXPECT_NE(m_harness->findByName("dialog_rate"), nullptr);
+    if (m_rateDialogs > 0) {
+        EXPECT_NE(m_harness->findByName("dialog_rate"), nullptr);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Occasions, ResultRating,

@@ -90,9 +90,12 @@ TEST_F(Gift, WithoutTheOfferEachKindFliesInAndIsCreditedOnce) {
         seconds(2.3f);  // out of the box and bounced, waiting to fly
         EXPECT_EQ(dialog->getDiamondIcon() != nullptr, c.diamonds != 0);
         EXPECT_EQ(dialog->getGoldIcon() != nullptr, c.gold != 0);
-        if (dialog->getDiamondIcon())
+        if (dialog->getDiamondIcon()) {
             EXPECT_NEAR(dialog->getDiamondIcon()->getPositionX(), 360 + c.diamondDx, 1);
-        if (dialog->getGoldIcon()) EXPECT_NEAR(dialog->getGoldIcon()->getPositionX(), 360 + c.goldDx, 1);
+        }
+        if (dialog->getGoldIcon()) {
+            EXPECT_NEAR(dialog->getGoldIcon()->getPositionX(), 360 + c.goldDx, 1);
+        }
         EXPECT_EQ(dialog->getCloseButton(), nullptr);
         EXPECT_EQ(diamonds(), 10);
         seconds(0.5f);  // 2.8 s: still flying

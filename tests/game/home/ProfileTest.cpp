@@ -49,7 +49,9 @@ TEST(PersonRowSlots, RowsStackFromTheInfoRowAndAbsentRowsTakeNoSlot) {
         int present = 0;
         for (int row = 0; row < PERSON_ROW_COUNT; ++row) {
             if (!slots.present[static_cast<size_t>(row)]) continue;
-            if (present++ > 0) EXPECT_FLOAT_EQ(slots.y[static_cast<size_t>(row)] - previous, 115.0f);
+            if (present++ > 0) {
+                EXPECT_FLOAT_EQ(slots.y[static_cast<size_t>(row)] - previous, 115.0f);
+            }
             previous = slots.y[static_cast<size_t>(row)];
         }
         EXPECT_EQ(present, 7 + (c.privacyOptions ? 1 : 0) + (c.houseAd ? 1 : 0));
