@@ -3,6 +3,7 @@
 // checked where the head-up display must show.
 #include "ScenePictureFixture.h"
 #include "ScenePlayFixture.h"
+#include "game/GameSceneFade.h"
 
 namespace {
 
@@ -71,6 +72,30 @@ TEST_F(ScenePicture, TheReliveOfferOverTheFailedRun) {
     EXPECT_TRUE(drawsSomething(image, dialog->getVideoBtn()));
     EXPECT_TRUE(drawsSomething(image, dialog->getDiamondBtn()));
     EXPECT_TRUE(drawsSomething(image, dialog->getCounter()));
+}
+
+TEST_F(ScenePicture, TheFadingTileSceneMidSongWithALongTileHeld) {
+    stage();
+    // The fading skins' tiles, loaded at start-up by the loading scene.
+    tf::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("img/fadeblock.plist");
+    SongManager::getInstance()->loadSong(kLongSongId);
+    SongRecordManager* records = SongRecordManager::getInstance();
+    records->setCurPlaySong(records->getRecord(kLongSongId));
+    auto* scene = new GameSceneFade();
+    ASSERT_TRUE(scene->init());
+    scene->autorelease();
+    m_harness->director()->replaceScene(scene);
+    ASSERT_TRUE(waitUntil([&] { return scene->getIsViewBuilt() && scene->getIsIntroDone(); }, 60 * 30));
+    frames(2);
+    scene->onTilesReached(33);
+    AutoPlayer player(*m_harness, scene->getBlocksLayer());
+    ASSERT_TRUE(playUntil(player, [&] {
+        return player.held() && player.held()->getPressedTop() &&
+               player.held()->getPressedTop()->getPositionY() > 150.0f;
+    }));
+    const tf::Image image = shot("scene_fade_long_tile");
+    EXPECT_TRUE(drawsSomething(image, scene->getScoreLabel()));
+    EXPECT_TRUE(drawsSomething(image, player.held()));
 }
 
 }  // namespace
