@@ -96,6 +96,22 @@ TEST(StringTables, OneLineTextsFitTheirPlace) {
         {"song cell button", {{"btn_play", nullptr, 32}}, 0, 170},
         {"song cell button", {{"btn_unlock", nullptr, 32}}, 0, 170},
         {"shop countdown", {{"goods_time", nullptr, 30}, {nullptr, "00:00:00", 30}}, 0, 550},
+        {"profile statistic caption", {{"setting_top_best_rate", nullptr, 28}}, 0, 250},
+        {"profile statistic caption", {{"setting_top_most_tiles", nullptr, 28}}, 0, 250},
+        {"profile statistic caption", {{"setting_top_songs_played", nullptr, 28}}, 0, 250},
+        {"profile statistic caption", {{"setting_top_totoal_tiles", nullptr, 28}}, 0, 250},
+        {"profile statistic box", {{nullptr, "99.99  ", 25}, {"unit_rate", nullptr, 25}}, 0, 190},
+        {"profile statistic box", {{nullptr, "99999  ", 25}, {"unit_block", nullptr, 25}}, 0, 190},
+        {"profile statistic box", {{nullptr, "999  ", 25}, {"unit_song", nullptr, 25}}, 0, 190},
+        {"settings row", {{"cmp_set", nullptr, 32}}, 0, 500},
+        {"settings row", {{"setting_privacy", nullptr, 32}}, 0, 500},
+        {"settings row", {{"setting_email", nullptr, 32}}, 0, 500},
+        {"settings row", {{"language", nullptr, 32}}, 0, 470},
+        {"settings row", {{"setting_rating", nullptr, 32}}, 0, 500},
+        {"settings row", {{"setting_sound", nullptr, 32}}, 0, 390},
+        {"settings row", {{"setting_medals", nullptr, 32}}, 0, 470},
+        {"settings row", {{"setting_ads_waiting", nullptr, 32}}, 0, 500},
+        {"claimed medal button", {{"medal_recieved", nullptr, 38}}, 0, 320},
     };
     const auto english = tables::readStringTable(tables::readText(kAssets + "/language/english/strMap.xml"));
     rapidjson::Document list;

@@ -206,7 +206,8 @@ def person_frames():
         c.circle(60, 60, 55, fill="none", stroke="#ffffff", stroke_width=4)
 
     def count_bg(c):
-        C.rim_panel(c, 0, 0, 150, 124, 22)
+        # A long low box: the icon on its left, the value and its unit on one line after it.
+        C.rim_panel(c, 0, 0, 300, 56, 28)
 
     def arrow(c):
         c.path("M6,6 L20,18 L6,30", fill="none", stroke="#ffffff", stroke_width=6, stroke_linecap="round",
@@ -240,13 +241,13 @@ def person_frames():
     counts = [("rate", _g_star, P.GOLD), ("num", _g_info, P.FROST_DEEP), ("song", lambda c, x, y, s: C.note_glyph(
         c, x, y, s * 0.6), P.VIOLET), ("total", _g_medal, P.GREEN)]
     return ([Picture("dialog_bg_2.png", 48, 48, panel, ninepatch=(12, 12, 22, 22)),
-             Picture("person/info_avatar.png", 120, 120, avatar), Picture("person/info_count_bg.png", 150, 124, count_bg),
+             Picture("person/info_avatar.png", 120, 120, avatar), Picture("person/info_count_bg.png", 300, 56, count_bg),
              hud.gem_icon("person/info_diamond_small.png", 38, 34), Picture("person/item_arrow.png", 26, 36, arrow),
              Picture("person/recommend_ad.png", 60, 60, recommend), switch(True), switch(False),
              Picture("person/switch_dot.png", 44, 46, dot), Picture("level_info/gold_bg.png", 560, 70, gold_bg),
              Picture("level_info/line_red.png", 560, 5, line_red)] +
             [hud.round_icon("person/item_icon_%s.png" % n, 64, col, g) for n, g, col in icons] +
-            [hud.round_icon("person/info_count_%s.png" % n, 52, col, g) for n, g, col in counts])
+            [hud.round_icon("person/info_count_%s.png" % n, 44, col, g) for n, g, col in counts])
 
 
 def person_files():
