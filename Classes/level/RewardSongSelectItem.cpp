@@ -224,12 +224,16 @@ void RewardSongSelectItem::updateRecord(SongRecordModel* record, int itemType) {
     refreshView();
 }
 
+bool rewardCellRunsItsVideo(int playerLevel, int songLevel, int levelStars, int starsNeeded, bool unlocked) {
+    return playerLevel > songLevel && levelStars >= starsNeeded && !unlocked;
+}
+
 void RewardSongSelectItem::onStartClick(tf::Ref* sender) {
     if (!m_record) return;
     LevelInfoManager* levels = LevelInfoManager::getInstance();
     const int songLevel = rewardSongLevel(m_record);
-    if (levels->getLevelNum() <= songLevel || levels->getCollectedStarsNum(songLevel) < m_unlockStarNum ||
-        m_record->getIsUnlcoked()) {
+    if (!rewardCellRunsItsVideo(levels->getLevelNum(), songLevel, levels->getCollectedStarsNum(songLevel),
+                                m_unlockStarNum, m_record->getIsUnlcoked())) {
         BaseSongSelectItem::onStartClick(sender);
         return;
     }

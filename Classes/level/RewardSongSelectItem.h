@@ -12,6 +12,11 @@ class MySprite;
 class StarCrownView;
 class qorUIProgressBar;
 
+// Whether a tap on the reward cell runs the cell's own video unlock: the player is past the song's level,
+// has the stars needed in that level and the song is still locked. Otherwise the owner's select callback
+// takes the tap.
+bool rewardCellRunsItsVideo(int playerLevel, int songLevel, int levelStars, int starsNeeded, bool unlocked);
+
 class RewardSongSelectItem : public BaseSongSelectItem {
   public:
     // Null when init fails; without a record nothing is built.

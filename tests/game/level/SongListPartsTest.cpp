@@ -411,6 +411,23 @@ TEST_F(SongListParts, TheRewardSongCellCountsStarsUntilItsVideoUnlock) {
     }
 }
 
+TEST(RewardCellStart, OnlyAPassedLevelWithItsStarsAndALockedSongRunsTheCellsVideo) {
+    struct Case {
+        int playerLevel, songLevel, stars;
+        bool unlocked, video;
+    } cases[] = {
+        {1, 1, 9, false, false},                          // at the song's level: the owner decides
+        {0, 1, 9, false, false},                          // below it
+        {2, 1, 6, false, false},                          // past it, one star short
+        {2, 1, 7, false, true},                           // past it with exactly the stars
+        {5, 1, 12, false, true}, {2, 1, 7, true, false},  // already unlocked: the owner starts it
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(rewardCellRunsItsVideo(c.playerLevel, c.songLevel, c.stars, 7, c.unlocked), c.video)
+            << c.playerLevel << "/" << c.songLevel << " stars " << c.stars << " unlocked " << c.unlocked;
+    }
+}
+
 TEST_F(SongListParts, TheRewardSongCellHandsTapsAtItsLevelToItsOwnerAndRunsItsOwnVideoPastIt) {
     for (int id : {13, 14, 15}) SongRecordManager::getInstance()->saveBestScore(id, 12, 12);
     RewardSongSelectItem* cell = RewardSongSelectItem::create(record(16), tf::Size(666, 164));
