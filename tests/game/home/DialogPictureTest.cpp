@@ -8,6 +8,11 @@
 #include "home/CollectRewardDialog.h"
 #include "home/HomeScene.h"
 #include "home/HomePageGiftDialog.h"
+#include "home/LotteryBoxRewardDialog.h"
+#include "home/LotteryDialog.h"
+#include "home/LotteryRewardDialog.h"
+#include "home/SignInDialog.h"
+#include "home/SongsRewardDialog.h"
 #include "home/HomeScenes.h"
 #include "home/PurchaseDialog.h"
 #include "home/QuitGameDialog.h"
@@ -212,6 +217,58 @@ TEST_F(DialogPicture, GiftOpeningAndItsDoublingOffer) {
     ASSERT_NE(offer->getDoubleButton(), nullptr);
     EXPECT_TRUE(offer->getDoubleButton()->isVisible());
     shot("dialog_gift_double", offer->getDoubleButton());
+}
+
+TEST_F(DialogPicture, SignInCardAndItsBox) {
+    tf::UserDefault::getInstance()->setIntegerForKey("login_days", 4);
+    SignInManager::destroyInstance();
+    ASSERT_NE(home(), nullptr);
+    // home() signed in today; the card is drawn for the fifth day of the cycle all the same.
+    tf::UserDefault::getInstance()->setIntegerForKey("login_days", 4);
+    SignInManager::destroyInstance();
+    auto* card = made<SignInCDialog>();
+    add(card, "signin");
+    frames(40);
+    shot("dialog_signin", card->getBg());
+    ASSERT_TRUE(m_harness->tapNode(card->getReceiveButton()));
+    LotteryBoxRewardDialog* box = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] { return (box = m_harness->findByType<LotteryBoxRewardDialog>(card)) != nullptr; }, 60 * 2));
+    frames(30);
+    const char* dir = std::getenv("TF_SCREENSHOT_DIR");
+    EXPECT_TRUE(image().saveToPNG(std::string(dir ? dir : ".") + "/dialog_signin_box.png"));
+}
+
+TEST_F(DialogPicture, LotteryBoardAndItsPrize) {
+    ASSERT_NE(home(), nullptr);
+    auto* lottery = made<LotteryDialog>();
+    lottery->setIsFirstLottery(true);
+    add(lottery, "dialog_lottery");
+    frames(40);
+    shot("dialog_lottery", lottery->getBg());
+    ASSERT_TRUE(m_harness->tapNode(lottery->getFreeButton()));
+    ASSERT_TRUE(waitUntil([&] { return lottery->isStopped(); }, 60 * 5));
+    frames(30);
+    shot("dialog_lottery_prize", lottery->getPrizeSprite());
+}
+
+TEST_F(DialogPicture, RewardOfDiamondsAndSongs) {
+    ASSERT_NE(home(), nullptr);
+    const tf::Size win = tf::Director::getInstance()->getWinSize();
+    LotteryRewardDialog* reward = LotteryRewardDialog::create(
+        LOTTERY_REWARD_DIAMOND, 8, tf::Vec2(win.width / 2, win.height * 0.54f), true);
+    add(reward, "dialog_lottery");
+    ASSERT_TRUE(waitUntil([&] { return reward->getRewardSprite() != nullptr; }, 60 * 3));
+    frames(30);
+    shot("dialog_lottery_reward", reward->getRewardSprite());
+    reward->removeFromParent();
+    frames(2);
+
+    SongsRewardDialog* songs =
+        SongsRewardDialog::create({record(tftest::kGoldSong), record(tftest::kDiamondSong)});
+    add(songs, "dialog_lottery");
+    frames(40);
+    shot("dialog_songs_reward", songs->getPanel());
 }
 
 }  // namespace
