@@ -68,23 +68,6 @@ void installResultScreenLinks() {
         if (dialog) dialog->setNeedShowTopBar(needShowTopBar);
         return dialog;
     };
-    links.createLotteryDialog = []() -> tf::Node* {
-        LotteryDialog* dialog = make<LotteryDialog>();
-        if (dialog) dialog->setName("dialog_lottery");
-        return dialog;
-    };
-    // The card's video was watched already: the gift comes without the doubling offer.
-    links.createGiftDialog = [](bool gold, int amount, bool needShowTopBar) -> tf::Node* {
-        HomePageGiftDialog* dialog = make<HomePageGiftDialog>();
-        if (!dialog) return nullptr;
-        if (gold) {
-            dialog->setGold(amount);
-        } else {
-            dialog->setDiamond(amount);
-        }
-        dialog->setNeedShowTopBar(needShowTopBar);
-        return dialog;
-    };
     links.createPurchaseDialog = [](int kind) -> tf::Node* {
         return PurchaseDialog::create(static_cast<PURCHASE_TYPE>(kind));
     };
