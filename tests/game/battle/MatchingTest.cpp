@@ -1,0 +1,139 @@
+// The matching overlay's timeline over the home scene: the countdown rule, no opponent before the tick that
+// takes it, the opponent shown for 3 s and then the song picked, the back key in those 3 s, and no
+// computer opponent to be had.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "battle/AIManager.h"
+#include "battle/BattleLoadingLayer.h"
+#include "battle/ChallengeLayer.h"
+#include "battle/MultiplayerServicePlatform.h"
+#include "data/SongManager.h"
+#include "frame/CStrinCfg.h"
+#include "game/home/HomeFixture.h"
+
+namespace tftest {
+namespace {
+
+TEST(MatchingCountdown, TheOpponentComesOnTheTickAfterTheCountdownRunsOut) {
+    const struct {
+        float countdown;
+        float tick;
+        int actingTick;
+    } cases[] = {{8.0f, 0.5f, 17}, {0.0f, 0.5f, 1}, {0.5f, 0.5f, 2}, {0.4f, 0.5f, 2}, {1.0f, 0.3f, 5}};
+    for (const auto& c : cases) {
+        float countdown = c.countdown;
+        int tick = 0;
+        bool acted = false;
+        while (!acted && tick < 100) {
+            ++tick;
+            acted = matchingTickActs(countdown, c.tick);
+        }
+        EXPECT_EQ(tick, c.actingTick) << c.countdown << " by " << c.tick;
+    }
+}
+
+class MatchingTest : public HomeTest {
+  protected:
+    void SetUp() override {
+        HomeTest::SetUp();
+        AIManager::destroyInstance();
+        MultiplayerServicePlatform::destroyInstance();
+    }
+    void TearDown() override {
+        AIManager::destroyInstance();
+        MultiplayerServicePlatform::destroyInstance();
+        HomeTest::TearDown();
+    }
+    void players(const std::string& list) {
+        m_assets->write(AIManager::kPlayerList, "{\"player_list\": [" + list + "]}");
+    }
+    // The home scene with the overlay opened as the battle tab opens it.
+    BattleLoadingLayer* openOverlay() {
+        SignInManager::getInstance()->signIn();
+        m_home = runHome();
+        if (!m_home) return nullptr;
+        tf::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("img/battle.plist");
+        BattleLoadingLayer* overlay = BattleLoadingLayer::create();
+        m_home->addChild(overlay, 101, ChallengeLayer::kMatchingName);
+        return overlay;
+    }
+    BattleLoadingLayer* overlay() const {
+        return dynamic_cast<BattleLoadingLayer*>(m_home->getChildByName(ChallengeLayer::kMatchingName));
+    }
+    HomeScene* m_home = nullptr;
+};
+
+TEST_F(MatchingTest, TheOpponentShowsAtItsTickAndTheSongIsPickedThreeSecondsLater) {
+    players(
+        "{\"name\":\"Akinyi7\",\"avatar\":\"img/avatar/avatar_16.png\"},"
+        "{\"name\":\"TilesSanne\",\"avatar\":\"img/avatar/avatar_04.png\"}");
+    // The pick: slot 1, win times, band, score; then the song place 237 % 100.
+    m_random.queueInts({1, 5, 2, 3, 237});
+    ASSERT_NE(openOverlay(), nullptr);
+    EXPECT_TRUE(MultiplayerServicePlatform::getInstance()->getIsAvatarDownloadShow());
+    seconds(8.3f);
+    ASSERT_NE(overlay(), nullptr);
+    EXPECT_FALSE(overlay()->isOpponentFound()) << "the tick that brings the countdown to 0 does not act";
+    EXPECT_EQ(overlay()->getStatusLabel()->getString(), "");
+    EXPECT_TRUE(overlay()->getFindingBg()->isVisible());
+    seconds(0.3f);
+    ASSERT_NE(overlay(), nullptr);
+    EXPECT_TRUE(overlay()->isOpponentFound());
+    EXPECT_EQ(overlay()->getStatusLabel()->getString(), "TilesSanne");
+    EXPECT_FALSE(overlay()->getFindingBg()->isVisible());
+    EXPECT_EQ(MultiplayerServicePlatform::getInstance()->getOpponentName(), "TilesSanne");
+    EXPECT_EQ(MultiplayerServicePlatform::getInstance()->getOpponentAvatar(), "img/avatar/avatar_04.png");
+    seconds(2.8f);
+    ASSERT_NE(overlay(), nullptr) << "the opponent shows for 3 s";
+    seconds(0.4f);
+    EXPECT_EQ(overlay(), nullptr);
+    EXPECT_EQ(SongManager::getInstance()->getCurBattleSongIndex(), 37);
+    EXPECT_FALSE(MultiplayerServicePlatform::getInstance()->getIsAvatarDownloadShow());
+}
+
+TEST_F(MatchingTest, TheBackKeyInTheThreeSecondsCancelsTheBattle) {
+    players("{\"name\":\"Akinyi7\",\"avatar\":\"img/avatar/avatar_16.png\"}");
+    m_random.queueInts({0, 5, 2, 3, 237});
+    SongManager::getInstance()->setCurBattleSongIndex(5);
+    ASSERT_NE(openOverlay(), nullptr);
+    seconds(9.0f);
+    ASSERT_NE(overlay(), nullptr);
+    ASSERT_TRUE(overlay()->isOpponentFound());
+    m_home->onkeyBack();
+    EXPECT_EQ(overlay(), nullptr);
+    EXPECT_EQ(m_home->getChildByName("quit"), nullptr) << "the back key only closed the overlay";
+    seconds(4.0f);
+    EXPECT_EQ(SongManager::getInstance()->getCurBattleSongIndex(), 5) << "no battle started";
+    EXPECT_EQ(m_harness->runningScene(), m_home);
+}
+
+TEST_F(MatchingTest, WithNoOpponentToBeHadTheOverlaySaysSoAndLeaves) {
+    players("{\"name\":\"Player\",\"avatar\":\"img/avatar/avatar_16.png\"}");
+    ASSERT_NE(openOverlay(), nullptr);
+    seconds(8.6f);
+    ASSERT_NE(overlay(), nullptr);
+    EXPECT_FALSE(overlay()->getFindingBg() == nullptr);
+    bool alerted = false;
+    for (const auto& call : m_host->functions().calls())
+        if (call.method == "alert" && !call.args.empty() &&
+            call.args[0] == getLocalString("battle_start_fail"))
+            alerted = true;
+    EXPECT_TRUE(alerted);
+    seconds(0.6f);
+    EXPECT_EQ(overlay(), nullptr);
+}
+
+TEST_F(MatchingTest, TouchesUnderTheOverlayReachNothing) {
+    players("{\"name\":\"Akinyi7\",\"avatar\":\"img/avatar/avatar_16.png\"}");
+    ASSERT_NE(openOverlay(), nullptr);
+    frames(1);
+    const int before = m_home->getTabBar()->getActiveIndex();
+    m_harness->tap(tabPoint(m_home->getTabBar(), before == 0 ? 1 : 0));
+    seconds(0.5f);
+    EXPECT_EQ(m_home->getTabBar()->getActiveIndex(), before);
+}
+
+}  // namespace
+}  // namespace tftest
