@@ -81,12 +81,13 @@ TEST(ParticleSystem, EndlessEmitterKeepsItsPoolAndWithoutAutoRemoveAFinishedBurs
     Scene* scene = Scene::create();
     h.runScene(scene);
     ValueMap endless = burst(-1.0f, 0.5f, 0.0f);
-    ParticleSystem* forever = ParticleSystem::create(endless, whiteFrame());
+    // Held here: the endless one removes itself once stopped and run out.
+    RefPtr<ParticleSystem> forever = ParticleSystem::create(endless, whiteFrame());
     ValueMap kept = burst(0.1f, 0.2f, 0.0f);
     kept["autoRemove"] = Value(false);
-    ParticleSystem* stays = ParticleSystem::create(kept, whiteFrame());
-    scene->addChild(forever);
-    scene->addChild(stays);
+    RefPtr<ParticleSystem> stays = ParticleSystem::create(kept, whiteFrame());
+    scene->addChild(forever.get());
+    scene->addChild(stays.get());
     h.stepSeconds(3.0f);
     EXPECT_EQ(forever->getParent(), scene);
     EXPECT_TRUE(forever->isActive());
@@ -101,6 +102,8 @@ TEST(ParticleSystem, EndlessEmitterKeepsItsPoolAndWithoutAutoRemoveAFinishedBurs
     forever->stopSystem();
     h.stepSeconds(0.6f);
     EXPECT_TRUE(forever->isFinished());
+    EXPECT_EQ(forever->getParent(), nullptr);
+    EXPECT_EQ(stays->getParent(), scene);
 }
 
 TEST(ParticleSystem, DictionaryMembersOfTheWrongTypeKeepTheirDefaults) {

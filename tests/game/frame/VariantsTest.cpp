@@ -55,7 +55,8 @@ TEST_F(Variants, StreakSweepsWhileOnStageAndRestartsFromTheLeft) {
     tftest::addFrame("shine_btn.png", 200, 80);
     tftest::addFrame("flash.png", 20, 40);
     int clicks = 0;
-    StarFlashingMySprite* button = StarFlashingMySprite::createWithSpriteFrameName(
+    // Held: it is asked about its streak after it leaves the scene.
+    tf::RefPtr<StarFlashingMySprite> button = StarFlashingMySprite::createWithSpriteFrameName(
         "shine_btn.png", [&clicks](tf::Ref*) { ++clicks; }, CLICK_EFFECT_TINT);
     ASSERT_NE(button, nullptr);
     tf::Sprite* flash = button->getFlashSprite();
@@ -65,7 +66,7 @@ TEST_F(Variants, StreakSweepsWhileOnStageAndRestartsFromTheLeft) {
     EXPECT_FALSE(button->isFlashing());
 
     button->setPosition(360, 640);
-    m_scene->addChild(button);
+    m_scene->addChild(button.get());
     m_harness.step();
     EXPECT_TRUE(button->isFlashing());
     m_harness.stepSeconds(0.3f);

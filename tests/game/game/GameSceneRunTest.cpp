@@ -15,7 +15,8 @@ class GameSceneRun : public ScenePlay {};
 TEST_F(GameSceneRun, AFirstCompletionPlaysTheBonusRoundAndBooksTheRun) {
     // An earlier song was played, so this run earns experience.
     GameData::getInstance()->SyncPlayIndexCount(tftest::kTrialId);
-    GameScene* scene = startSong();
+    // Held: the picked gold and diamonds are read after the result scene has replaced it.
+    tf::RefPtr<GameScene> scene = startSong();
     ASSERT_NE(scene, nullptr);
     BlocksLayer* field = scene->getBlocksLayer();
     ASSERT_NE(field, nullptr);
@@ -36,7 +37,7 @@ TEST_F(GameSceneRun, AFirstCompletionPlaysTheBonusRoundAndBooksTheRun) {
     ASSERT_TRUE(playUntil(player, [&] {
         if (scene->getTiles() == 6 && meter->isVisible() && meter->getProgressTiles() == 6)
             secondBarAtSix = meter->getBar(1)->getPercentage();
-        if (auto* armature = m_harness->findByType<tf::Armature>(scene)) {
+        if (auto* armature = m_harness->findByType<tf::Armature>(scene.get())) {
             const std::string seen =
                 armature->getArmatureName() + "/" + armature->getAnimation()->getCurrentMovementID();
             if (effects.empty() || effects.back() != seen) effects.push_back(seen);
@@ -193,7 +194,7 @@ TEST_F(GameSceneRun, TheScoreComesBackAfterTheCrownsWhileScoresKeepArriving) {
 }
 
 TEST_F(GameSceneRun, TheFirstSongsSkipButtonShowsAtTheFirstTapAndEndsTheRunOnce) {
-    GameScene* scene = startSong(kSongId, true);
+    tf::RefPtr<GameScene> scene = startSong(kSongId, true);  // held: the result may replace it first
     ASSERT_NE(scene, nullptr);
     ASSERT_NE(scene->getSkipBtn(), nullptr);
     EXPECT_EQ(scene->getBackBtn(), nullptr);

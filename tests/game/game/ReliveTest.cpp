@@ -254,11 +254,12 @@ TEST_P(RelivePaid, TheRunResumesOrIsBooked) {
     MobileAdsLibrary::getInstance()->requestRewardedAds();
     frames(2);
     GameData::getInstance()->setDiamondNum(c.useDiamonds ? 7 : 0, "TEST", "TEST");
-    GameScene* scene = startSong();
+    // Held: a booked run's score is compared after the result scene has replaced it.
+    tf::RefPtr<GameScene> scene = startSong();
     ASSERT_NE(scene, nullptr);
     BlocksLayer* field = scene->getBlocksLayer();
     AutoPlayer player(*m_harness, field);
-    playThenMiss(scene, player, 10);
+    playThenMiss(scene.get(), player, 10);
     ASSERT_TRUE(waitUntil([&] { return reliveDialog() != nullptr; }));
     GameReliveDialog* dialog = reliveDialog();
     ASSERT_TRUE(m_harness->tapNode(c.useDiamonds ? dialog->getDiamondBtn() : dialog->getVideoBtn()));
