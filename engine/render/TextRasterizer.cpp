@@ -29,9 +29,11 @@ struct FontSet {
     std::map<std::string, bool> reportedMissing;
 };
 
+// Never destroyed: open fonts live until closeFonts() or the end of the process, so none is closed from a
+// static destructor after SDL_ttf has shut down.
 FontSet& fonts() {
-    static FontSet set;
-    return set;
+    static FontSet* set = new FontSet();
+    return *set;
 }
 
 std::mutex s_mutex;

@@ -164,9 +164,9 @@ TEST_F(Dialogs, PictureDialogLayout) {
     tftest::addFrame("title.png", 200, 50);
     BaseDialog* dialog = BaseDialog::create();  // "img/dialog_bg.png" is missing here
     tf::Sprite* title = tf::Sprite::createWithSpriteFrameName("title.png");
-    tf::RefPtr<tf::Label> label = tf::Label::create();  // held: the dialog leaves it out
+    tf::Label* label = tf::Label::create();
     dialog->setTitle(title);
-    dialog->setTitleLabelTTF(label.get());
+    dialog->setTitleLabelTTF(label);
     int confirms = 0;
     tftest::addFrame("confirm.png", 100, 40);
     tf::Button* confirm = tf::Button::create("confirm.png");
