@@ -102,9 +102,13 @@ void PurchaseDialog::initView() {
     header->setPosition(w / 2, h);
     m_bg->addChild(header);
 
-    tf::RefPtr<PurchaseDialog> self(this);
     MySprite* close = dialogButton(
-        "purchase/closer.png", [self](tf::Ref* sender) { self->onCancelClick(sender); }, CLICK_EFFECT_SCALE);
+        "purchase/closer.png",
+        [this](tf::Ref* sender) {
+            tf::RefPtr<PurchaseDialog> keep(this);
+            onCancelClick(sender);
+        },
+        CLICK_EFFECT_SCALE);
     close->setName("close");
     close->setPosition(w - 40, h - 38);
     close->setTouchAreaSizeScale(2.0f);
@@ -141,10 +145,11 @@ void PurchaseDialog::initView() {
         text->setPosition(180, r.height / 2);
         row->addChild(text);
 
-        MySprite::ClickCallback handler = [self, k](tf::Ref* s) {
-            if (k == 1) self->onItem1Callback(s);
-            if (k == 2) self->onItem2Callback(s);
-            if (k == 3) self->onItem3Callback(s);
+        MySprite::ClickCallback handler = [this, k](tf::Ref* s) {
+            tf::RefPtr<PurchaseDialog> keep(this);
+            if (k == 1) onItem1Callback(s);
+            if (k == 2) onItem2Callback(s);
+            if (k == 3) onItem3Callback(s);
         };
         MySprite* button = dialogButton(gold ? "purchase/buy_button_1.png" : "purchase/buy_button_video.png",
                                         handler, CLICK_EFFECT_SCALE);

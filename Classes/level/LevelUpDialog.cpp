@@ -190,7 +190,11 @@ void LevelUpDialog::initUnlockSongList(float t) {
         row->addChild(title);
 
         MySprite* play = dialogButton(
-            "level_info/btn_play.png", [self](tf::Ref* sender) { self->onSongPlayed(sender); },
+            "level_info/btn_play.png",
+            [this](tf::Ref* sender) {
+                tf::RefPtr<LevelUpDialog> keep(this);
+                onSongPlayed(sender);
+            },
             CLICK_EFFECT_SCALE);
         play->setPosition(507, 44);
         play->setUserObject(record);

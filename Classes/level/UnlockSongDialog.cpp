@@ -121,9 +121,13 @@ void UnlockSongDialog::buildView() {
     const float h = getLayoutSize().height;
     // This dialog's own cancel picture takes the place of the base's.
     if (m_cancelBtn) m_cancelBtn->setVisible(false);
-    tf::RefPtr<UnlockSongDialog> self(this);
     MySprite* cancel = dialogButton(
-        "unlock/cancel.png", [self](tf::Ref* sender) { self->onCancelClick(sender); }, CLICK_EFFECT_SCALE);
+        "unlock/cancel.png",
+        [this](tf::Ref* sender) {
+            tf::RefPtr<UnlockSongDialog> keep(this);
+            onCancelClick(sender);
+        },
+        CLICK_EFFECT_SCALE);
     cancel->setName("cancel");
     cancel->setPosition(660, 360);
     cancel->setTouchAreaSizeScale(2.0f);
@@ -145,20 +149,33 @@ void UnlockSongDialog::buildView() {
         add_particle("particle/listen_note.plist", disc, discCentre, 1.0f);
 
         m_last = dialogButton(
-            "unlock/listen_last.png", [self](tf::Ref* sender) { self->onLastCallback(sender); },
+            "unlock/listen_last.png",
+            [this](tf::Ref* sender) {
+                tf::RefPtr<UnlockSongDialog> keep(this);
+                onLastCallback(sender);
+            },
             CLICK_EFFECT_SCALE);
         m_last->setAnchorPoint(tf::Vec2(1, 0.5f));
         m_last->setPosition(disc->getPositionX() - 105, disc->getPositionY());
         m_bg->addChild(m_last, 1);
         m_next = dialogButton(
-            "unlock/listen_next.png", [self](tf::Ref* sender) { self->onNextCallback(sender); },
+            "unlock/listen_next.png",
+            [this](tf::Ref* sender) {
+                tf::RefPtr<UnlockSongDialog> keep(this);
+                onNextCallback(sender);
+            },
             CLICK_EFFECT_SCALE);
         m_next->setAnchorPoint(tf::Vec2(0, 0.5f));
         m_next->setPosition(disc->getPositionX() + 105, disc->getPositionY());
         m_bg->addChild(m_next, 1);
 
         m_button = dialogButton(
-            "unlock/btn.png", [self](tf::Ref* sender) { self->onConfirmClick(sender); }, CLICK_EFFECT_SCALE);
+            "unlock/btn.png",
+            [this](tf::Ref* sender) {
+                tf::RefPtr<UnlockSongDialog> keep(this);
+                onConfirmClick(sender);
+            },
+            CLICK_EFFECT_SCALE);
         m_button->setName("confirm");
         m_button->setPosition(w / 2, 80);
         m_bg->addChild(m_button, 1);

@@ -194,6 +194,9 @@ void Director::reset() {
     if (!stack.empty() && stack.back()->isRunning()) stack.back()->onExit();
     for (auto& s : stack) s->cleanup();
     stack.clear();
+    // Nodes only the pool still holds go first, while the listeners they unregister in their destructors
+    // are still alive in the dispatcher.
+    AutoreleasePool::getInstance()->clear();
     m_eventDispatcher->removeAllEventListeners();
     m_eventDispatcher->cancelAllTouches();
     m_eventDispatcher->dispatchQueued();  // nobody listens any more: this only empties the queue

@@ -40,6 +40,7 @@ TEST_P(ReliveOffer, AFailureOffersTheRightDialogOrBooksTheRun) {
     auto* scene = new ProbeScene();
     ASSERT_TRUE(scene->init());
     scene->autorelease();
+    tf::RefPtr<ProbeScene> held(scene);  // a booked run replaces it before its flag is read
     m_harness->runScene(scene);
     ASSERT_TRUE(waitUntil([&] { return scene->getIsViewBuilt(); }));
     if (c.bonus) scene->getBlocksLayer()->setGameMode(GAME_MODE_BONUS);
