@@ -7,6 +7,7 @@
 #include <string>
 
 #include "SongFixture.h"
+#include "support/PlayerDataReset.h"
 #include "data/GameData.h"
 #include "data/LevelInfoManager.h"
 #include "data/LevelRewardManager.h"
@@ -24,21 +25,6 @@
 #include "myad/AHAEventsManager.h"
 
 namespace tftest {
-
-// Drops every player-data singleton so the next use reads the store and the tables again.
-inline void dropPlayerData() {
-    SongHomePageManager::destroyInstance();
-    SongRecordManager::destroyInstance();
-    LevelInfoManager::destroyInstance();
-    LevelRewardManager::destroyInstance();
-    SignInManager::destroyInstance();
-    ToturialManager::destroyInstance();
-    MedalsManager::destroyInstance();
-    ThemeManager::destroyInstance();
-    AHAEventsManager::destroyInstance();
-    GameData::destroyInstance();
-    SongManager::destroyInstance();
-}
 
 class PlayerData : public ::testing::Test {
   protected:
