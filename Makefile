@@ -21,19 +21,25 @@ test: build
 	./tools/check_layers.sh
 	./tools/format_check.sh
 	cd $(BUILD) && ctest --output-on-failure --timeout 600 -j $(JOBS)
-	if [ "$$CI" = "true" ]; then $(MAKE) --no-print-directory fuzz; fi
-	if [ "$$CI" = "true" ]; then $(MAKE) --no-print-directory asan; fi
+	if [ "$$CI" = "true" ]; then $(MAKE) --no-print-directory -j2 --output-sync=target fuzz asan; fi
 
-# The engine core suite under AddressSanitizer and UndefinedBehaviorSanitizer, in its own build.
+# MAKEFLAGS is cleared for the builds below so that, when `make -j2 fuzz asan` runs them side by side, each
+# keeps its own -j $(JOBS) instead of sharing the outer make's two job slots.
+
+# The whole suite under AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer, in its own build;
+# the suppression files of tools/sanitizers/ are read by every program of that build.
 asan: setup
 	cmake -S . -B $(BUILD)-asan -DCMAKE_BUILD_TYPE=Debug -DTF_ASAN=ON $(CMAKE_FLAGS)
-	cmake --build $(BUILD)-asan -j $(JOBS) --target test_engine_core
-	cd $(BUILD)-asan && ctest -R '^test_engine_core$$' --output-on-failure
+	MAKEFLAGS= cmake --build $(BUILD)-asan -j $(JOBS)
+	cd $(BUILD)-asan && ctest --output-on-failure --timeout 900 -j $(JOBS) -LE 'fuzz|heap'
 
-# The libFuzzer targets in their own clang build, each run briefly.
+# The libFuzzer targets in their own clang build (libraries instrumented too), all run side by side for
+# FUZZ_SECONDS each.
+FUZZ_SECONDS ?= 60
 fuzz: setup
-	CC=clang CXX=clang++ cmake -S . -B $(BUILD)-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTF_FUZZ=ON $(CMAKE_FLAGS)
-	cmake --build $(BUILD)-fuzz -j $(JOBS) --target tf_fuzzers
+	CC=clang CXX=clang++ cmake -S . -B $(BUILD)-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTF_FUZZ=ON \
+	  -DTF_FUZZ_SECONDS=$(FUZZ_SECONDS) $(CMAKE_FLAGS)
+	MAKEFLAGS= cmake --build $(BUILD)-fuzz -j $(JOBS) --target tf_fuzzers
 	cd $(BUILD)-fuzz && ctest -L fuzz --output-on-failure -j $(JOBS)
 
 clean:

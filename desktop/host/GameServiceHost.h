@@ -28,6 +28,7 @@ class GameServiceHost {
     // Steps added by incrementAchievement, and 1 for each unlocked one.
     std::map<std::string, int> achievements() const { return m_achievements; }
     std::vector<HostCall> calls() const { return m_calls.items(); }
+    void clearCalls() { m_calls.clear(); }
 
   private:
     void connect();

@@ -37,10 +37,21 @@ bool Image::initWithImageData(const uint8_t* data, size_t size, const std::strin
         TF_LOGW("Image: '%s' is too large", nameForLog.c_str());
         return false;
     }
+    // Only the two formats pictures ship in, told by their signatures: the other decoders the image
+    // library carries (SVG, TGA, ...) never see outside bytes (its SVG reader leaks on broken input).
+    static const uint8_t kPng[] = {0x89, 'P', 'N', 'G'};
+    static const uint8_t kJpeg[] = {0xFF, 0xD8, 0xFF};
+    const char* type = size >= sizeof kPng && std::memcmp(data, kPng, sizeof kPng) == 0      ? "PNG"
+                       : size >= sizeof kJpeg && std::memcmp(data, kJpeg, sizeof kJpeg) == 0 ? "JPG"
+                                                                                             : nullptr;
+    if (type == nullptr) {
+        TF_LOGW("Image: '%s' is neither a PNG nor a JPEG picture", nameForLog.c_str());
+        return false;
+    }
     initImageLibrary();
     SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
     if (rw == nullptr) return false;
-    SDL_Surface* loaded = IMG_Load_RW(rw, 1);
+    SDL_Surface* loaded = IMG_LoadTyped_RW(rw, 1, type);
     if (loaded == nullptr) {
         TF_LOGW("Image: cannot decode '%s': %s", nameForLog.c_str(), IMG_GetError());
         return false;

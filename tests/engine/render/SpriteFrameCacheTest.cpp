@@ -6,13 +6,18 @@
 
 #include <cstdint>
 #include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/render/AnimationCache.h"
+#include "engine/render/Image.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/io/FileUtils.h"
 #include "engine/platform/GameThreadQueue.h"
+#include "support/LogCapture.h"
 #include "support/ScopedTempDir.h"
 
 using namespace tf;
@@ -348,3 +353,38 @@ TEST_F(AtlasFileTest, ScrambledPicturesDecodeThroughTheFileAccessHook) {
     // Plain pictures still load with the hook on.
     EXPECT_NE(TextureCache::getInstance()->addImage("img/pack.png"), nullptr);
 }
+
+namespace {
+
+// Pictures are decoded only as the formats they ship in; bytes of any other format are refused with a
+// line naming the file, before the image library's other decoders see them.
+TEST(ImageDecode, OnlyPngAndJpegBytesAreDecoded) {
+    std::ifstream in(std::string(TF_FIXTURES_DIR) + "/fuzz/pictures/plain.png", std::ios::binary);
+    const std::string png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(png.empty());
+    const struct {
+        const char* name;
+        std::string bytes;
+        bool decodes;
+    } cases[] = {
+        {"plain.png", png, true},
+        {"drawing.png", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" height=\"4\"><rect/></svg>",
+         false},
+        {"bitmap.png", std::string("BM") + std::string(60, '\0'), false},
+        {"cut.png", png.substr(0, 3), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::LogCapture log;
+        Image image;
+        EXPECT_EQ(
+            image.initWithImageData(reinterpret_cast<const uint8_t*>(c.bytes.data()), c.bytes.size(), c.name),
+            c.decodes);
+        if (c.decodes)
+            EXPECT_GT(image.getWidth(), 0);
+        else
+            EXPECT_TRUE(log.contains(c.name));
+    }
+}
+
+}  // namespace
