@@ -103,6 +103,7 @@ void SongManager::readCatalogue() {
         TF_LOGW("data/song_list.csv cannot be read; the catalogue is empty");
         return;
     }
+    int unusable = 0;
     for (unsigned int row = 1; row < csv.getRowCount(); ++row) {
         if (rowIsBlank(csv, row)) {
             TF_LOGW("data/song_list.csv: row %u is blank and skipped", row);
@@ -142,9 +143,17 @@ void SongManager::readCatalogue() {
         }
         setInt(10, &SongModel::setMall);
         if (!cell(11).empty()) song->setNewSong(leadingInt(cell(11)) == 1);
+        // A row without an id or a file names no song that could ever be played (garbage, a cut line).
+        if (song->getID() <= 0 || song->getFileName().empty()) {
+            ++unusable;
+            song->release();
+            continue;
+        }
         song->setIsTrial(m_SongCount == 0);
         m_songs[m_SongCount++] = song;
     }
+    if (unusable > 0)
+        TF_LOGW("data/song_list.csv: %d rows without a song id or a file name are left out", unusable);
 }
 
 void SongManager::readSongNames() {

@@ -58,7 +58,8 @@ TEST_F(Soak, RunAfterRunLeavesNoObjectOrHeapBehind) {
         tf::AutoreleasePool::getInstance()->clear();
         objects.push_back(tf::Ref::getLiveCount());
         heap.push_back(heapInUse());
-        const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double elapsed =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         if (run >= 12 && elapsed >= seconds) break;
     }
     // Warm-up: the first two of each song fill the caches.

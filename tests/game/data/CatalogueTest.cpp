@@ -79,6 +79,31 @@ TEST(Catalogue, NamesAndTheMissingNameLog) {
                                                  "No song name found for [index:3], [id:3]"}));
 }
 
+// Rows that name no playable song (garbage bytes, a line cut short, a zero id) are left out with one line
+// naming the file; the good rows around them keep their places.
+TEST(Catalogue, RowsWithoutAnIdOrAFileAreLeftOutAndSaid) {
+    tftest::SongAssets assets;
+    assets.write("data/song_list.csv", std::string(tftest::kCatalogueHeader) +
+                                           tftest::catalogueRow(1, 5, "a", "90") +
+                                           "\x01\x02\xff\xfe,\x7f\n"
+                                           "2,6\n"
+                                           "3,0,zero.json,0,0,1,1,60,0,0,0,0\n" +
+                                           tftest::catalogueRow(4, 7, "b", "90"));
+    std::vector<std::string> logged;
+    auto previous = tf::setLogSink([&](tf::LogLevel, const std::string& line) { logged.push_back(line); });
+    SongManager* m = assets.manager();
+    tf::setLogSink(previous);
+    ASSERT_EQ(m->getSongCount(), 2);
+    EXPECT_EQ(m->getSongAt(0)->getID(), 5);
+    EXPECT_TRUE(m->getSongAt(0)->getIsTrial());
+    EXPECT_EQ(m->getSongAt(1)->getID(), 7);
+    int said = 0;
+    for (const auto& line : logged)
+        if (line.find("data/song_list.csv") != std::string::npos && line.find("3 rows") != std::string::npos)
+            ++said;
+    EXPECT_EQ(said, 1);
+}
+
 TEST(Catalogue, CapacityStopsAtThreeHundredSongs) {
     tftest::SongAssets assets;
     std::string csv = tftest::kCatalogueHeader;

@@ -27,9 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     tf::HostSettings::loadFile(path, settings);
     if (settings.totalMemoryMB < -1 || settings.freeMemoryMB < -1) __builtin_trap();
     const size_t at = settings.notePathFormat.find('%');
-    if (at != std::string::npos &&
-        (settings.notePathFormat.compare(at, 2, "%s") != 0 ||
-         settings.notePathFormat.find('%', at + 2) != std::string::npos))
+    if (at != std::string::npos && (settings.notePathFormat.compare(at, 2, "%s") != 0 ||
+                                    settings.notePathFormat.find('%', at + 2) != std::string::npos))
         __builtin_trap();
     const std::string note = tf::formatString(settings.notePathFormat.c_str(), "c1");
     return note.empty() && !settings.notePathFormat.empty() ? 1 : 0;

@@ -119,8 +119,12 @@ struct StoredValue {
 };
 
 const StoredValue kValues[] = {
-    {"records", records},           {"sign_in", signIn},        {"medals", medals},
-    {"tutorial", tutorialSteps},    {"lv_red", levelRewardsOpened}, {"aha_events", ahaEvents},
+    {"records", records},
+    {"sign_in", signIn},
+    {"medals", medals},
+    {"tutorial", tutorialSteps},
+    {"lv_red", levelRewardsOpened},
+    {"aha_events", ahaEvents},
     {"key_code", keyCodes},
 };
 
