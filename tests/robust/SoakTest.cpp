@@ -28,9 +28,12 @@ class Soak : public ScenePlay {
         player.playing = false;
         return waitUntil([&] { return onResult(); }, 60 * 60);
     }
-    // The stand-ins' records of the calls they received are bounded, but fill for longer than a soak
-    // lasts: they are emptied after each run so that only the game's own memory is measured.
+    // The records of the calls the stand-ins received (the host's are bounded but fill for longer than a
+    // soak lasts, the silent sound backend's keep everything) are emptied after each run, so that only the
+    // game's own memory is measured.
     void forgetHostCalls() {
+        if (auto* audio = dynamic_cast<tf::NullAudioBackend*>(tf::AudioEngine::getInstance()->getBackend()))
+            audio->clearCalls();
         m_host->ads().clearCalls();
         m_host->functions().clearCalls();
         m_host->gameServices().clearCalls();
