@@ -4,6 +4,7 @@
 #include <rapidjson/document.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "data/GameData.h"
@@ -137,14 +138,17 @@ LevelInfoModel* LevelInfoManager::getLevelInfo(int level) const {
 int LevelInfoManager::getXPRewardByScore(int level, int score, int starsNow, int starsBefore) const {
     const LevelInfoModel* model = getLevelInfo(level);
     if (!model) return 0;
-    int reward = static_cast<int>(std::ceil(model->getXPRewardPerScore() * static_cast<float>(score)));
-    reward = std::min(reward, model->getMaxRewardedXP());
+    // Brought back into the int range before any cast: a table's rate may be huge or not a number at all,
+    // and its star rewards may add up past INT_MAX.
+    const double perScore = std::ceil(model->getXPRewardPerScore() * static_cast<float>(score));
+    long long reward = std::isnan(perScore) ? 0 : static_cast<long long>(std::clamp(perScore, -1e18, 1e18));
+    reward = std::min<long long>(reward, model->getMaxRewardedXP());
     if (starsNow > starsBefore) {
         if (starsBefore == 0 && starsNow >= 1) reward += model->getStar1RewardXP();
         if (starsBefore <= 1 && starsNow >= 2) reward += model->getStar2RewardXP();
         if (starsBefore <= 2 && starsNow >= 3) reward += model->getStar3RewardXP();
     }
-    return reward;
+    return static_cast<int>(std::clamp<long long>(reward, INT_MIN, INT_MAX));
 }
 
 int LevelInfoManager::getLevelUpRewardGold(int level) const { return std::min(10 * level + 90, 500); }

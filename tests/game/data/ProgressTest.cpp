@@ -54,6 +54,18 @@ TEST_F(Progress, AddingExperienceRisesOneLevelACall) {
     EXPECT_EQ(levels()->getLevelUpRewardGold(41), 500);
 }
 
+// A hostile level table (a rate past the float range, star rewards that add past INT_MAX) gives rewards
+// within the int range instead of undefined conversions.
+TEST_F(Progress, ExperienceFromAHostileTableStaysInTheIntRange) {
+    m_assets.write("data/level_list.json",
+                   R"([{"max_xp":2147483647,"score_xp":1e308,"star1_xp":2147483647,"star2_xp":2147483647},)"
+                   R"({"max_xp":-5,"score_xp":-1e308,"star1_xp":-2147483647,"star2_xp":-2147483647}])");
+    restart();
+    EXPECT_EQ(levels()->getXPRewardByScore(1, 57, 2, 0), 2147483647);
+    EXPECT_EQ(levels()->getXPRewardByScore(2, 57, 2, 0), -2147483647 - 1);
+    EXPECT_EQ(levels()->getXPRewardByScore(1, 0, 0, 0), 0) << "no score, no stars";
+}
+
 TEST_F(Progress, ALevelThatNeedsNoExperienceIsPaidOnceAcrossRestarts) {
     m_assets.write("data/level_list.json", R"([{"upgrade_xp":100},{"upgrade_xp":0},{"upgrade_xp":150}])");
     restart();
