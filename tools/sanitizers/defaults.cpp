@@ -14,3 +14,7 @@ TF_SANITIZER_EXPORT const char* __lsan_default_options() {
 TF_SANITIZER_EXPORT const char* __ubsan_default_options() {
     return "print_stacktrace=1:halt_on_error=1:suppressions=" TF_SANITIZER_DIR "/ubsan.supp";
 }
+
+// No library is unloaded in these builds: a driver closed at exit (Mesa's GL driver) would leave its leak
+// reports without a module name, which no suppression can match.
+TF_SANITIZER_EXPORT int dlclose(void*) { return 0; }
