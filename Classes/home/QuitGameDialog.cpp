@@ -32,7 +32,6 @@ void QuitGameDialog::initView() {
     title->setPosition(w * 0.5f, h * 0.64f);
     m_bg->addChild(title, 1);
 
-    tf::RefPtr<QuitGameDialog> self(this);
     const struct {
         const char* picture;
         const char* key;
@@ -45,11 +44,12 @@ void QuitGameDialog::initView() {
         const bool yes = b.yes;
         MySprite* button = dialogButton(
             b.picture,
-            [self, yes](tf::Ref* sender) {
+            [this, yes](tf::Ref* sender) {
+                tf::RefPtr<QuitGameDialog> keep(this);
                 if (yes) {
-                    self->onConfirmClick(sender);
+                    onConfirmClick(sender);
                 } else {
-                    self->onCancelClick(sender);
+                    onCancelClick(sender);
                 }
             },
             CLICK_EFFECT_SCALE);

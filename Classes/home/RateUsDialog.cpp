@@ -44,17 +44,20 @@ void RateUsDialog::onEnter() {
     tf::Sprite* stars = qor_CreateSprite("rate/five_stars.png");
     stars->setPosition(size.width * 0.5f, size.height * 0.327f);
     m_bg->addChild(stars);
-    tf::RefPtr<RateUsDialog> self(this);
-    if (tf::Button* yes =
-            promptButton("img/button/rateus_yes.png", "img/button/rateus_yes_pressed.png", "dialog_rate_yes",
-                         tf::Color3B::WHITE, [self](tf::Ref* sender) { self->onConfirmClick(sender); })) {
+    if (tf::Button* yes = promptButton("img/button/rateus_yes.png", "img/button/rateus_yes_pressed.png",
+                                       "dialog_rate_yes", tf::Color3B::WHITE, [this](tf::Ref* sender) {
+                                           tf::RefPtr<RateUsDialog> keep(this);
+                                           onConfirmClick(sender);
+                                       })) {
         yes->setName("yes");
         yes->setPosition(size.width * 0.725f, size.height * 0.09f);
         m_bg->addChild(yes, 1);
     }
     if (tf::Button* no = promptButton("img/button/rateus_no.png", "img/button/rateus_no_pressed.png",
-                                      "dialog_rate_no", tf::Color3B(159, 165, 255),
-                                      [self](tf::Ref* sender) { self->onCancelClick(sender); })) {
+                                      "dialog_rate_no", tf::Color3B(159, 165, 255), [this](tf::Ref* sender) {
+                                          tf::RefPtr<RateUsDialog> keep(this);
+                                          onCancelClick(sender);
+                                      })) {
         no->setName("no");
         no->setPosition(size.width * 0.275f, size.height * 0.09f);
         m_bg->addChild(no, 1);

@@ -52,14 +52,19 @@ void RateUsDialogB::initView() {
         question->setPosition(w / 2, pictureBottom + 270);
         m_bg->addChild(question, 1);
     }
-    tf::RefPtr<RateUsDialogB> self(this);
     MySprite* yes = promptButton("rate/btn_yes.png", "dialog_rate_yes", tf::Color3B(255, 156, 28),
-                                 [self](tf::Ref* sender) { self->onConfirmClick(sender); });
+                                 [this](tf::Ref* sender) {
+                                     tf::RefPtr<RateUsDialogB> keep(this);
+                                     onConfirmClick(sender);
+                                 });
     yes->setName("yes");
     yes->setPosition(w * 0.725f, 86);
     m_bg->addChild(yes, 1);
     MySprite* no = promptButton("rate/btn_no.png", "dialog_rate_no", tf::Color3B(195, 173, 255),
-                                [self](tf::Ref* sender) { self->onCancelClick(sender); });
+                                [this](tf::Ref* sender) {
+                                    tf::RefPtr<RateUsDialogB> keep(this);
+                                    onCancelClick(sender);
+                                });
     no->setName("no");
     no->setPosition(w * 0.275f, 86);
     m_bg->addChild(no, 1);

@@ -82,9 +82,13 @@ void RateUsDialogC::initView() {
         heading->setPosition(w * 0.5f, h * 0.935f);
         m_panel->addChild(heading);
     }
-    tf::RefPtr<RateUsDialogC> self(this);
     m_closeButton = dialogButton(
-        "img/rateUs/rate_X.png", [self](tf::Ref*) { self->onHide(false); }, CLICK_EFFECT_SCALE);
+        "img/rateUs/rate_X.png",
+        [this](tf::Ref*) {
+            tf::RefPtr<RateUsDialogC> keep(this);
+            onHide(false);
+        },
+        CLICK_EFFECT_SCALE);
     m_closeButton->setPosition(w * 0.92f, h * 0.87f);
     m_closeButton->setTouchAreaSizeScale(3.0f);
     m_panel->addChild(m_closeButton, 1);
@@ -92,7 +96,11 @@ void RateUsDialogC::initView() {
     const float xs[5] = {0.18f, 0.34f, 0.50f, 0.66f, 0.82f};
     for (int i = 0; i < 5; ++i) {
         MySprite* star = dialogButton(
-            "img/rateUs/rate_star_2.png", [self](tf::Ref* sender) { self->onConfirmClick(sender); },
+            "img/rateUs/rate_star_2.png",
+            [this](tf::Ref* sender) {
+                tf::RefPtr<RateUsDialogC> keep(this);
+                onConfirmClick(sender);
+            },
             CLICK_EFFECT_TINT);
         star->setTag(i + 1);
         star->setPosition(w * xs[i], h * 0.6f);
@@ -105,7 +113,12 @@ void RateUsDialogC::initView() {
         m_panel->addChild(question);
     }
     m_rateButton = dialogButton(
-        "img/rateUs/rate_btn.png", [self](tf::Ref*) { self->onHide(true); }, CLICK_EFFECT_SCALE);
+        "img/rateUs/rate_btn.png",
+        [this](tf::Ref*) {
+            tf::RefPtr<RateUsDialogC> keep(this);
+            onHide(true);
+        },
+        CLICK_EFFECT_SCALE);
     m_rateButton->setPosition(w * 0.5f, h * 0.18f);
     m_panel->addChild(m_rateButton, 1);
     if (tf::Label* yes = keyLabel("dialog_rate_yes", 29, tf::Color3B(255, 156, 28))) {

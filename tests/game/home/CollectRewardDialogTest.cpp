@@ -215,7 +215,8 @@ TEST_F(CollectReward, IconsLandOnTheScenesTopBarAndTheOwnBarIsOnlyATemplate) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.icon);
         ASSERT_NE(c.target, tf::Vec2::ZERO);
-        CollectRewardDialog* dialog = open(c.type, 1, true, true);
+        // Held: its icon count is read after the flight has finished and the dialog has left.
+        tf::RefPtr<CollectRewardDialog> dialog = open(c.type, 1, true, true);
         ASSERT_NE(dialog->getTopBar(), nullptr);
         EXPECT_TRUE(dialog->getTopBar()->getIsTemplateTopbar());
         EXPECT_EQ(TopBarManager::getInstance()->getTopBarLayer(), bar);
