@@ -2,6 +2,7 @@
 #include "data/SignInManager.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 
 #include "data/GameData.h"
@@ -17,8 +18,9 @@ SignInManager* s_signIn = nullptr;
 const int kRewardType[7] = {0, 2, 0, 1, 2, 0, 2};
 const int kRewardVal[7] = {50, 5, 100, 3, 8, 100, 10};
 
-// Days since 1970-01-01 of a proleptic Gregorian date.
-long long civilDay(int year, int month, int day) {
+// Days since 1970-01-01 of a proleptic Gregorian date; worked in 64 bits, as a stored date may hold any
+// int (a damaged store) and must not overflow.
+long long civilDay(long long year, long long month, long long day) {
     year -= month <= 2 ? 1 : 0;
     const long long era = (year >= 0 ? year : year - 399) / 400;
     const long long yoe = year - era * 400;
@@ -28,7 +30,7 @@ long long civilDay(int year, int month, int day) {
 }
 
 // The civil day of a year and a 0-based day of that year.
-long long civilDayOfYear(int year, int dayOfYear) { return civilDay(year, 1, 1) + dayOfYear; }
+long long civilDayOfYear(long long year, long long dayOfYear) { return civilDay(year, 1, 1) + dayOfYear; }
 
 int readInt(const std::vector<std::string>& parts, size_t i) {
     return i < parts.size() ? tf::leadingInt(parts[i]) : 0;
@@ -112,8 +114,9 @@ int SignInManager::getDiamondRewardForSignIn() const {
 int SignInManager::getDaysLaterAfterFirstActivity() const {
     if (!m_hasFirstActivity) return 0;
     const tf::LocalDate today = tf::Clock::getInstance()->localDate();
-    return static_cast<int>(civilDay(today.year, today.month, today.day) -
-                            civilDayOfYear(m_firstYear, m_firstDayOfYear));
+    const long long days =
+        civilDay(today.year, today.month, today.day) - civilDayOfYear(m_firstYear, m_firstDayOfYear);
+    return static_cast<int>(std::clamp<long long>(days, INT_MIN, INT_MAX));
 }
 
 void SignInManager::activeToday() {

@@ -104,8 +104,9 @@ class BadAssets(unittest.TestCase):
                         self.assertIsNotNone(code, "%s hung past %.0f s:\n%s" % (where, RUN_SECONDS, log[-3000:]))
                         self.assertGreaterEqual(code, 0, "%s died of signal %d:\n%s" % (where, -code, log[-3000:]))
                         self.assertIn(code, (0, 1, 2), "%s exited %d:\n%s" % (where, code, log[-3000:]))
-                        self.assertNotIn("Sanitizer", log, where)
-                        self.assertNotIn("runtime error", log, where)
+                        for report in ("Sanitizer", "runtime error"):
+                            at = log.find(report)
+                            self.assertEqual(at, -1, "%s: %s" % (where, log[max(at - 200, 0):at + 3000]))
                         if play:
                             self.assertIn(named, log, "%s never names the broken %s:\n%s" % (where, relative,
                                                                                             log[-3000:]))

@@ -141,6 +141,24 @@ TEST_F(Progress, TheActivityWindowCountsCalendarDays) {
     EXPECT_FALSE(SignInManager::getInstance()->isActive7Days());
 }
 
+// A damaged store's first activity date at the ends of the int range gives a day count at the end of the
+// int range, and the day's activity is still recorded.
+TEST_F(Progress, AnActivityDateAtTheIntLimitsCountsWithoutOverflow) {
+    setDate(2026, 1, 6);
+    const struct {
+        const char* stored;
+        int days;
+    } cases[] = {{"-2147483648,5,1", 2147483647}, {"2147483647,2147483647,1", -2147483647 - 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        store()->setStringForKey("active_days", c.stored);
+        restart();
+        EXPECT_EQ(SignInManager::getInstance()->getDaysLaterAfterFirstActivity(), c.days);
+        SignInManager::getInstance()->activeToday();
+        EXPECT_FALSE(SignInManager::getInstance()->isActive7Days());
+    }
+}
+
 TEST_F(Progress, HomePageTaskAndCooldowns) {
     SongHomePageManager* home = SongHomePageManager::getInstance();
     EXPECT_TRUE(home->getUnlockSong());
