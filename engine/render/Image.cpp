@@ -23,6 +23,25 @@ void initImageLibrary() {
 
 }  // namespace
 
+namespace {
+
+// Whether every chunk of a PNG, up to its end chunk, lies within the bytes: the PNG library spins for
+// minutes over a chunk whose length runs far past a short file.
+bool pngChunksFit(const uint8_t* data, size_t size) {
+    size_t at = 8;  // after the signature
+    while (at + 8 <= size) {
+        const uint32_t length = (uint32_t(data[at]) << 24) | (uint32_t(data[at + 1]) << 16) |
+                                (uint32_t(data[at + 2]) << 8) | uint32_t(data[at + 3]);
+        if (length > size - at - 8 || size - at - 8 - length < 4) return false;
+        const bool end = std::memcmp(data + at + 4, "IEND", 4) == 0;
+        at += 12 + static_cast<size_t>(length);
+        if (end) return true;
+    }
+    return true;  // cut short between chunks: the PNG library reports that itself
+}
+
+}  // namespace
+
 Image::Image(int width, int height)
     : m_width(width > 0 ? width : 0),
       m_height(height > 0 ? height : 0),
@@ -46,6 +65,10 @@ bool Image::initWithImageData(const uint8_t* data, size_t size, const std::strin
                                                                                              : nullptr;
     if (type == nullptr) {
         TF_LOGW("Image: '%s' is neither a PNG nor a JPEG picture", nameForLog.c_str());
+        return false;
+    }
+    if (type[0] == 'P' && !pngChunksFit(data, size)) {
+        TF_LOGW("Image: '%s' is a broken PNG (a chunk runs past the end of the file)", nameForLog.c_str());
         return false;
     }
     initImageLibrary();

@@ -359,9 +359,15 @@ namespace {
 // Pictures are decoded only as the formats they ship in; bytes of any other format are refused with a
 // line naming the file, before the image library's other decoders see them.
 TEST(ImageDecode, OnlyPngAndJpegBytesAreDecoded) {
-    std::ifstream in(std::string(TF_FIXTURES_DIR) + "/fuzz/pictures/plain.png", std::ios::binary);
-    const std::string png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto fixture = [](const char* name) {
+        std::ifstream in(std::string(TF_FIXTURES_DIR) + "/fuzz/pictures/" + name, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    const std::string png = fixture("plain.png");
+    // 228 bytes whose second chunk claims megabytes: the PNG library spun on it for minutes.
+    const std::string longChunk = fixture("long_chunk.png");
     ASSERT_FALSE(png.empty());
+    ASSERT_EQ(longChunk.size(), 228u);
     const struct {
         const char* name;
         std::string bytes;
@@ -372,6 +378,7 @@ TEST(ImageDecode, OnlyPngAndJpegBytesAreDecoded) {
          false},
         {"bitmap.png", std::string("BM") + std::string(60, '\0'), false},
         {"cut.png", png.substr(0, 3), false},
+        {"long_chunk.png", longChunk, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
