@@ -4,18 +4,21 @@ find_package(Python3 REQUIRED COMPONENTS Interpreter)
 find_program(TF_FLUIDSYNTH fluidsynth)
 find_program(TF_SOX sox)
 find_program(TF_LAME lame)
-set(TF_SOUNDFONT /usr/share/sounds/sf2/FluidR3_GM.sf2 CACHE FILEPATH "General MIDI soundfont the sounds are rendered with")
+# The piano voicing table (tools/sound/piano_voicing.txt) is measured on this soundfont: a different one
+# needs the table made again with "tfsound.py voice".
+set(TF_GM_SOUNDFONT /usr/share/sounds/sf3/MuseScore_General_Lite.sf3 CACHE FILEPATH "General MIDI soundfont the sounds are rendered with")
 foreach(need TF_FLUIDSYNTH TF_SOX TF_LAME)
   if(NOT ${need})
     message(FATAL_ERROR "${need}: not found; run ./setup.sh (packages fluidsynth, sox, lame)")
   endif()
 endforeach()
-if(NOT EXISTS ${TF_SOUNDFONT})
-  message(FATAL_ERROR "soundfont ${TF_SOUNDFONT} missing; run ./setup.sh (package fluid-soundfont-gm)")
+if(NOT EXISTS ${TF_GM_SOUNDFONT})
+  message(FATAL_ERROR "soundfont ${TF_GM_SOUNDFONT} missing; run ./setup.sh (package musescore-general-soundfont-small)")
 endif()
 
 set(tf_sound_tool ${CMAKE_SOURCE_DIR}/tools/sound/tfsound.py)
 set(tf_sound_scores ${CMAKE_SOURCE_DIR}/tools/sound/scores.py)
+set(tf_sound_voicing ${CMAKE_SOURCE_DIR}/tools/sound/piano_voicing.txt)
 set(tf_sound_work ${CMAKE_BINARY_DIR}/sound)
 file(MAKE_DIRECTORY ${tf_sound_work})
 set(tf_sound_stamps)
@@ -33,8 +36,8 @@ foreach(i RANGE 87)
   add_custom_command(
     OUTPUT ${stamp}
     COMMAND ${Python3_EXECUTABLE} ${tf_sound_tool} note ${i} --out ${TF_ASSETS_OUT} --work ${tf_sound_work}
-            --sf2 ${TF_SOUNDFONT} --stamp ${stamp}
-    DEPENDS ${tf_sound_tool} ${TF_SOUNDFONT}
+            --sf2 ${TF_GM_SOUNDFONT} --stamp ${stamp}
+    DEPENDS ${tf_sound_tool} ${tf_sound_voicing} ${TF_GM_SOUNDFONT}
     COMMENT "Rendering note sample ${i}"
     VERBATIM)
   list(APPEND tf_sound_stamps ${stamp})
@@ -56,8 +59,8 @@ foreach(fx ${tf_effects})
   add_custom_command(
     OUTPUT ${TF_ASSETS_OUT}/${fx} ${stamp}
     COMMAND ${Python3_EXECUTABLE} ${tf_sound_tool} effect ${fx} --out ${TF_ASSETS_OUT} --work ${tf_sound_work}
-            --sf2 ${TF_SOUNDFONT} --stamp ${stamp}
-    DEPENDS ${tf_sound_tool} ${tf_sound_scores} ${TF_SOUNDFONT}
+            --sf2 ${TF_GM_SOUNDFONT} --stamp ${stamp}
+    DEPENDS ${tf_sound_tool} ${tf_sound_scores} ${TF_GM_SOUNDFONT}
     COMMENT "Rendering effect ${fx}"
     VERBATIM)
   list(APPEND tf_sound_stamps ${stamp})

@@ -9,6 +9,7 @@ inputs always give the same bytes: nothing reads a clock or a random source.
   tfsound.py effect NAME --out ASSETS --work DIR --sf2 FILE --stamp FILE
   tfsound.py effects                      (prints the effect file names, one a line)
   tfsound.py listing --work DIR --listing FILE
+  tfsound.py voice --sf2 FILE --work DIR --table FILE   (measures the raw keys, writes the voicing table)
 """
 
 import argparse
@@ -53,6 +54,31 @@ FADE_IN_SAMPLES = 16
 # An effect ends where its ring-out has fallen this far below the peak.
 EFFECT_END_DB = -45.0
 ONSET_DB = -30.0
+
+# Voicing: the soundfont reuses one recording over a few neighbouring keys, so brightness and decay
+# jump where two recordings meet. Each key gets a treble tilt and a decay slope that move its
+# brightness and decay onto a curve smoothed over its neighbours; the per-key values live in
+# piano_voicing.txt, written by the "voice" command from measurements of the raw keys.
+VOICING_TABLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "piano_voicing.txt")
+# The measurements (the sound asset test makes the same ones): brightness is the spectral centroid
+# of a Hann window of BRIGHT_FFT samples from BRIGHT_START after the onset, over the fundamental;
+# decay is the level of the window EARLY over the level of the window LATE (seconds after onset).
+BRIGHT_START = 0.02
+BRIGHT_FFT = 8192
+BRIGHT_BAND = (20.0, 16000.0)
+DECAY_EARLY = (0.05, 0.15)
+DECAY_LATE = (1.0, 1.3)
+# Smoothing of the target curves: a triangular window of this many keys either side.
+VOICING_REACH = 4
+# The treble keys of a piano recording are tuned sharp (stretched); from PITCH_FROM_KEY up, a key whose
+# fundamental is off by more than PITCH_SLACK cents is resampled onto its equal-tempered pitch.
+PITCH_FROM_KEY = 40
+PITCH_SLACK = 5.0
+PITCH_FFT = 32768
+# The top keys' recordings carry a knock well under their fundamental that muddies the note; from
+# CLEAR_FROM_KEY up it is filtered out below CLEAR_BELOW times the fundamental.
+CLEAR_FROM_KEY = 72
+CLEAR_BELOW = 0.7
 
 
 def run(cmd):
@@ -191,6 +217,221 @@ def stats(x, whole=False):
     }
 
 
+# ---------------------------------------------------------------- voicing
+
+def key_hz(index):
+    return 440.0 * 2 ** ((index + 21 - 69) / 12.0)
+
+
+def _fft(a):
+    n = len(a)
+    if n == 1:
+        return a
+    even, odd = _fft(a[0::2]), _fft(a[1::2])
+    out = [0j] * n
+    for k in range(n // 2):
+        w = complex(math.cos(-2 * math.pi * k / n), math.sin(-2 * math.pi * k / n)) * odd[k]
+        out[k] = even[k] + w
+        out[k + n // 2] = even[k] - w
+    return out
+
+
+def brightness(x, index):
+    """Spectral centroid of the early sound over the key's fundamental."""
+    start = (first_above(x, ONSET_DB) or 0) + int(BRIGHT_START * RATE)
+    seg = list(x[start:start + BRIGHT_FFT])
+    seg += [0.0] * (BRIGHT_FFT - len(seg))
+    n = BRIGHT_FFT
+    spec = _fft([v * (0.5 - 0.5 * math.cos(2 * math.pi * i / (n - 1))) for i, v in enumerate(seg)])
+    num = den = 0.0
+    for k in range(1, n // 2):
+        f = k * RATE / n
+        if BRIGHT_BAND[0] <= f <= BRIGHT_BAND[1]:
+            m = abs(spec[k])
+            num += f * m
+            den += m
+    return (num / den) / key_hz(index) if den > 0 else 0.0
+
+
+def _window_db(x, onset, span):
+    a, b = onset + int(span[0] * RATE), onset + int(span[1] * RATE)
+    seg = x[a:b]
+    ms = sum(v * v for v in seg) / max(1, len(seg))
+    return 10 * math.log10(ms) if ms > 0 else -200.0
+
+
+def decay_db(x):
+    """How far the sound falls from the early window to the late one, in dB."""
+    onset = first_above(x, ONSET_DB) or 0
+    return _window_db(x, onset, DECAY_EARLY) - _window_db(x, onset, DECAY_LATE)
+
+
+def pitch_cents(x, index):
+    """How far the key's fundamental sits from its equal-tempered pitch, in cents (the strongest peak
+    within 80 cents of it, from 100 ms after the onset)."""
+    start = (first_above(x, ONSET_DB) or 0) + int(0.1 * RATE)
+    seg = list(x[start:start + PITCH_FFT])
+    seg += [0.0] * (PITCH_FFT - len(seg))
+    n = PITCH_FFT
+    spec = _fft([v * (0.5 - 0.5 * math.cos(2 * math.pi * i / (n - 1))) for i, v in enumerate(seg)])
+    f0 = key_hz(index)
+    lo, hi = int(f0 * 2 ** (-80 / 1200) * n / RATE), int(f0 * 2 ** (80 / 1200) * n / RATE) + 1
+    mags = [abs(spec[k]) for k in range(lo - 1, hi + 2)]
+    k = max(range(1, len(mags) - 1), key=lambda j: mags[j])
+    a, b, c = (math.log(mags[k - 1] + 1e-12), math.log(mags[k] + 1e-12), math.log(mags[k + 1] + 1e-12))
+    den = a - 2 * b + c
+    shift = 0.5 * (a - c) / den if den < 0 else 0.0
+    hz = (lo - 1 + k + shift) * RATE / n
+    return 1200 * math.log2(hz / f0)
+
+
+def retune(path, cents):
+    """Resamples the file in place by `cents` (the sound gets that much higher and a little shorter)."""
+    if abs(cents) < 1e-6:
+        return
+    tmp = path + ".tuned.wav"
+    run(["sox", "-R", "-V1", path, "-e", "floating-point", "-b", "32", tmp, "speed", "%.2fc" % cents,
+         "rate", "-v", str(RATE)])
+    os.replace(tmp, path)
+
+
+def clear_below_fundamental(path, index):
+    """Filters the top keys' knock out from under their fundamental, in place (minimum phase, so the
+    strike does not move)."""
+    if index < CLEAR_FROM_KEY:
+        return
+    tmp = path + ".clear.wav"
+    run(["sox", "-R", "-V1", path, "-e", "floating-point", "-b", "32", tmp, "sinc", "-M",
+         "%.1f" % (CLEAR_BELOW * key_hz(index))])
+    os.replace(tmp, path)
+
+
+def tilt(x, index, amount):
+    """Adds `amount` times the part above twice the fundamental: below 0 darkens, above 0 brightens."""
+    if amount == 0:
+        return list(x)
+    a = math.exp(-2 * math.pi * min(2 * key_hz(index), 0.45 * RATE) / RATE)
+    out = []
+    lp = 0.0
+    for v in x:
+        lp = (1 - a) * v + a * lp
+        out.append(v + amount * (v - lp))
+    return out
+
+
+def decay_slope(x, extra_db):
+    """Lets the sound fall `extra_db` further from the early window to the late one (a dB-linear ramp)."""
+    if extra_db == 0:
+        return list(x)
+    onset = first_above(x, ONSET_DB) or 0
+    t0 = sum(DECAY_EARLY) / 2
+    t1 = sum(DECAY_LATE) / 2
+    out = list(x)
+    for i in range(onset + int(t0 * RATE), len(out)):
+        t = (i - onset) / RATE
+        out[i] *= 10 ** (-extra_db * (t - t0) / (t1 - t0) / 20)
+    return out
+
+
+def read_voicing(path=VOICING_TABLE):
+    """{key index: (tilt, extra decay dB, pitch shift cents)}; a missing or unreadable table leaves the
+    keys as they are."""
+    table = {}
+    try:
+        with open(path, encoding="utf-8") as f:
+            for line in f:
+                line = line.split("#", 1)[0].split()
+                if len(line) == 4:
+                    table[int(line[0])] = (float(line[1]), float(line[2]), float(line[3]))
+    except (OSError, ValueError) as e:
+        sys.stderr.write("tfsound: voicing table %s not used: %s\n" % (path, e))
+        return {}
+    return table
+
+
+def voice(x, index, table):
+    amount, extra, _ = table.get(index, (0.0, 0.0, 0.0))
+    return decay_slope(tilt(x, index, amount), extra)
+
+
+def smooth(values, reach=VOICING_REACH):
+    out = []
+    for i in range(len(values)):
+        num = den = 0.0
+        for j in range(max(0, i - reach), min(len(values), i + reach + 1)):
+            w = reach + 1 - abs(i - j)
+            num += w * values[j]
+            den += w
+        out.append(num / den)
+    return out
+
+
+def _solve_tilt(x, index, target):
+    """The tilt that brings the key's brightness to `target` (bisection; brightness grows with tilt)."""
+    lo, hi = -0.95, 3.0
+    if brightness(tilt(x, index, lo), index) >= target:
+        return lo
+    if brightness(tilt(x, index, hi), index) <= target:
+        return hi
+    for _ in range(14):
+        mid = (lo + hi) / 2
+        if brightness(tilt(x, index, mid), index) < target:
+            lo = mid
+        else:
+            hi = mid
+    return round((lo + hi) / 2, 4)
+
+
+def _raw_key(job):
+    sf2, work, i = job
+    base = os.path.join(work, "voice_%02d" % i)
+    write_midi(base + ".mid", [(0.0, NOTE_HOLD, 0, 21 + i, NOTE_VELOCITY)], {0: 0}, NOTE_LENGTH + 0.5)
+    render_midi(sf2, base + ".mid", base + "_raw.wav", reverb=True)
+    mono_float(base + "_raw.wav", base + "_mono.wav")
+    x = list(read_mono(base + "_mono.wav"))
+    cents = 0.0
+    if i >= PITCH_FROM_KEY:
+        off = pitch_cents(x, i)
+        if abs(off) > PITCH_SLACK:
+            cents = round(-off, 1)
+            retune(base + "_mono.wav", cents)
+    clear_below_fundamental(base + "_mono.wav", i)
+    x = list(read_mono(base + "_mono.wav"))
+    for tmp in (".mid", "_raw.wav", "_mono.wav"):
+        os.remove(base + tmp)
+    return x, cents
+
+
+def _tilted_key(job):
+    x, i, target = job
+    amount = _solve_tilt(x, i, target)
+    return amount, decay_db(tilt(x, i, amount))
+
+
+def cmd_voice(args):
+    import multiprocessing
+
+    os.makedirs(args.work, exist_ok=True)
+    with multiprocessing.Pool(args.jobs) as pool:
+        rendered = pool.map(_raw_key, [(args.sf2, args.work, i) for i in range(88)])
+        raw = [r[0] for r in rendered]
+        cents = [r[1] for r in rendered]
+        bright = pool.starmap(brightness, [(x, i) for i, x in enumerate(raw)])
+        target_bright = [math.exp(v) for v in smooth([math.log(b) for b in bright])]
+        solved = pool.map(_tilted_key, [(x, i, target_bright[i]) for i, x in enumerate(raw)])
+    tilts = [s[0] for s in solved]
+    decays = [s[1] for s in solved]
+    target_decay = smooth(decays)
+    with open(args.table, "w", encoding="utf-8") as f:
+        f.write("# Piano voicing written by tfsound.py voice from %s\n" % os.path.basename(args.sf2))
+        f.write("# key index, treble tilt, extra decay (dB), pitch shift (cents); raw and target brightness and\n")
+        f.write("# decay follow\n")
+        for i in range(88):
+            f.write("%2d %7.4f %6.2f %6.1f   # %-5s bright %5.2f -> %5.2f  decay %5.1f -> %5.1f\n" % (
+                i, tilts[i], target_decay[i] - decays[i], cents[i], NOTE_NAMES[i], bright[i], target_bright[i],
+                decays[i], target_decay[i]))
+
+
 # ---------------------------------------------------------------- shaping
 
 def shape(src_mono, dst, x, loudness_target, length, fade):
@@ -232,6 +473,18 @@ def write_stamp(path, kind, name, x):
             kind, name, s["duration"], s["peak_db"], s["rms_db"], s["lufs"], s["onset_ms"]))
 
 
+def write_float(path, x):
+    """Writes mono floats as a 32-bit float WAV that sox reads back."""
+    data = array.array("f", x)
+    if sys.byteorder != "little":
+        data.byteswap()
+    raw = data.tobytes()
+    with open(path, "wb") as f:
+        f.write(b"RIFF" + struct.pack("<I", 36 + len(raw)) + b"WAVE")
+        f.write(b"fmt " + struct.pack("<IHHIIHH", 16, 3, 1, RATE, RATE * 4, 4, 32))
+        f.write(b"data" + struct.pack("<I", len(raw)) + raw)
+
+
 def mono_float(src, dst):
     run(["sox", "-R", "-V1", src, "-e", "floating-point", "-b", "32", dst, "remix", "-"])
 
@@ -246,7 +499,11 @@ def cmd_note(args):
     write_midi(base + ".mid", [(0.0, NOTE_HOLD, 0, 21 + i, NOTE_VELOCITY)], {0: 0}, NOTE_LENGTH + 0.5)
     render_midi(args.sf2, base + ".mid", base + "_raw.wav", reverb=True)
     mono_float(base + "_raw.wav", base + "_mono.wav")
-    x = read_mono(base + "_mono.wav")
+    table = read_voicing()
+    retune(base + "_mono.wav", table.get(i, (0.0, 0.0, 0.0))[2])
+    clear_below_fundamental(base + "_mono.wav", i)
+    x = voice(read_mono(base + "_mono.wav"), i, table)
+    write_float(base + "_mono.wav", x)
     wav_dir = os.path.join(args.out, "music_wav")
     mp3_dir = os.path.join(args.out, "music")
     os.makedirs(wav_dir, exist_ok=True)
@@ -323,8 +580,14 @@ def main():
     li = sub.add_parser("listing")
     li.add_argument("--work", required=True)
     li.add_argument("--listing", required=True)
+    v = sub.add_parser("voice")
+    v.add_argument("--sf2", required=True)
+    v.add_argument("--work", required=True)
+    v.add_argument("--table", default=VOICING_TABLE)
+    v.add_argument("--jobs", type=int, default=8)
     args = p.parse_args()
-    {"note": cmd_note, "effect": cmd_effect, "effects": cmd_effects, "listing": cmd_listing}[args.cmd](args)
+    {"note": cmd_note, "effect": cmd_effect, "effects": cmd_effects, "listing": cmd_listing,
+     "voice": cmd_voice}[args.cmd](args)
 
 
 if __name__ == "__main__":

@@ -148,6 +148,49 @@ double loudnessLufs(const Pcm& pcm, double startSeconds, double lengthSeconds) {
     return ms > 0 ? -0.691 + 10 * std::log10(ms) : -200.0;
 }
 
+namespace {
+
+// The first sample within 30 dB of the peak (the onset the sound tools use); 0 for silence.
+size_t onsetSample(const Pcm& pcm) {
+    const double ms = onsetMs(pcm, -30);
+    return ms > 0 ? size_t(ms * pcm.rate / 1000.0) : 0;
+}
+
+double windowDb(const Pcm& pcm, size_t onset, double fromSeconds, double toSeconds) {
+    const size_t a = onset + size_t(fromSeconds * pcm.rate), b = onset + size_t(toSeconds * pcm.rate);
+    double sum = 0;
+    size_t n = 0;
+    for (size_t i = a; i < b && i < pcm.samples.size(); ++i, ++n) sum += pcm.samples[i] * pcm.samples[i];
+    return n > 0 && sum > 0 ? 10 * std::log10(sum / double(n)) : -200.0;
+}
+
+}  // namespace
+
+double brightnessOverFundamental(const Pcm& pcm, double fundamentalHz) {
+    constexpr size_t kSize = 8192;
+    if (pcm.rate <= 0 || fundamentalHz <= 0) return 0.0;
+    const size_t start = onsetSample(pcm) + size_t(0.02 * pcm.rate);
+    std::vector<std::complex<double>> buf(kSize);
+    for (size_t i = 0; i < kSize && start + i < pcm.samples.size(); ++i)
+        buf[i] = pcm.samples[start + i] * (0.5 - 0.5 * std::cos(2 * kPi * double(i) / double(kSize - 1)));
+    fft(buf);
+    double num = 0, den = 0;
+    for (size_t k = 1; k < kSize / 2; ++k) {
+        const double f = double(k) * pcm.rate / double(kSize);
+        if (f < 20.0 || f > 16000.0) continue;
+        const double m = std::abs(buf[k]);
+        num += f * m;
+        den += m;
+    }
+    return den > 0 ? num / den / fundamentalHz : 0.0;
+}
+
+double decayDb(const Pcm& pcm) {
+    if (pcm.rate <= 0) return 0.0;
+    const size_t onset = onsetSample(pcm);
+    return windowDb(pcm, onset, 0.05, 0.15) - windowDb(pcm, onset, 1.0, 1.3);
+}
+
 PitchEstimate estimatePitch(const Pcm& pcm, double expectedHz) {
     // 0.74 s from just after the hammer's knock, in 0.34 Hz bins: fine enough for 30 cents at 27.5 Hz.
     const Spectrum spectrum = spectrumOf(pcm, 0.08, 32768, 131072);

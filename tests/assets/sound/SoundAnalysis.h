@@ -24,6 +24,12 @@ double tailDb(const Pcm& pcm, double ms);
 // K-weighted mean square (the broadcast loudness pre-filter) of a window, in LUFS.
 double loudnessLufs(const Pcm& pcm, double startSeconds, double lengthSeconds);
 
+// Spectral centroid (20 Hz - 16 kHz, magnitude-weighted) of an 8192-sample Hann window starting
+// 20 ms after the onset, over `fundamentalHz`: how bright a key sounds for its pitch.
+double brightnessOverFundamental(const Pcm& pcm, double fundamentalHz);
+// Level of 50-150 ms after the onset over the level of 1.0-1.3 s after it, in dB: how fast a key dies.
+double decayDb(const Pcm& pcm);
+
 struct PitchEstimate {
     double hz = 0.0;
     // Level of the odd partials of `hz` over the level halfway between partials: high for a tone

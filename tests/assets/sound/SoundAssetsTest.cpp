@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -21,6 +22,10 @@ using tftest::Pcm;
 
 const std::string kAssets = std::string(TF_BINARY_DIR) + "/assets/";
 constexpr int kRate = 44100;
+// Evenness of the piano: the largest brightness ratio and the largest decay difference allowed
+// between neighbouring keys.
+constexpr double kMaxBrightnessStep = 1.15;
+constexpr double kMaxDecayStepDb = 4.0;
 
 // The names the game plays notes under (its own table): index i sounds MIDI note 21 + i.
 const auto& kNoteNames = noteNameTable();
@@ -197,6 +202,34 @@ TEST(NoteSamples, LoudnessIsEvenAcrossTheKeyboard) {
     // Loud enough to be heard over effects, with headroom for chords.
     EXPECT_GT(quietest, -26.0);
     EXPECT_LT(loudest, -14.0);
+}
+
+// Neighbouring keys sound like one instrument: no jump in brightness (centroid over the fundamental)
+// or in how fast the sound dies, where the soundfont changes from one recording to the next.
+TEST(NoteSamples, BrightnessAndDecayAreEvenAcrossTheKeyboard) {
+    std::vector<double> bright, decay;
+    for (int i = 0; i < kPianoKeyCount; ++i) {
+        const Pcm pcm = decode(kAssets + "music/" + kNoteNames[i] + ".mp3");
+        ASSERT_FALSE(pcm.samples.empty()) << kNoteNames[i];
+        bright.push_back(tftest::brightnessOverFundamental(pcm, keyHz(i)));
+        decay.push_back(tftest::decayDb(pcm));
+        ASSERT_GT(bright.back(), 0.0) << kNoteNames[i];
+    }
+    double brightStep = 0, decayStep = 0;
+    int brightAt = 0, decayAt = 0;
+    for (int i = 0; i + 1 < kPianoKeyCount; ++i) {
+        const double b = std::max(bright[i] / bright[i + 1], bright[i + 1] / bright[i]);
+        const double d = std::fabs(decay[i] - decay[i + 1]);
+        if (b > brightStep) brightStep = b, brightAt = i;
+        if (d > decayStep) decayStep = d, decayAt = i;
+    }
+    EXPECT_LE(brightStep, kMaxBrightnessStep) << kNoteNames[brightAt] << " " << bright[brightAt] << " to "
+                                              << kNoteNames[brightAt + 1] << " " << bright[brightAt + 1];
+    EXPECT_LE(decayStep, kMaxDecayStepDb) << kNoteNames[decayAt] << " " << decay[decayAt] << " dB to "
+                                          << kNoteNames[decayAt + 1] << " " << decay[decayAt + 1] << " dB";
+    std::printf("piano evenness: largest brightness step x%.3f (%s-%s), largest decay step %.2f dB (%s-%s)\n",
+                brightStep, kNoteNames[brightAt], kNoteNames[brightAt + 1], decayStep, kNoteNames[decayAt],
+                kNoteNames[decayAt + 1]);
 }
 
 class EffectSound : public ::testing::TestWithParam<const char*> {};
