@@ -13,6 +13,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/DeviceLanguage.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextRasterizer.h"
 #include "engine/render/TextureCache.h"
 #include "frame/CStrinCfg.h"
 
@@ -170,6 +171,23 @@ void MultiLanguageManager::loadLanguage(int value, bool store) {
     CStrinCfg* table = CSingleton<CStrinCfg>::getInstance();
     CStrinCfg::setStringFile(formatFolder("language/%s/strMap.xml", folder));
     table->loadString();
+
+    // Labels draw Han characters in the forms of the language they are read in.
+    tf::TextRasterizer::setFallbackFonts(tf::TextRasterizer::preferFace(
+        tf::TextRasterizer::getFallbackFonts(), "NotoSansCJK", cjkFace(value)));
+}
+
+std::string MultiLanguageManager::cjkFace(int value) {
+    switch (value) {
+        case 8:
+            return "CJKkr";
+        case 9:
+            return "CJKjp";
+        case 21:
+            return "CJKtc";
+        default:
+            return "CJKsc";
+    }
 }
 
 void MultiLanguageManager::changeLanguage(int value) {

@@ -41,6 +41,11 @@ class MultiLanguageManager : public tf::Ref {
     // The folder under "language/" of a value; "english" for any value outside 1-21.
     static std::string toString(int value);
     bool isLanguageSupport(int value) const;
+    // The tag of the CJK fallback face whose character forms a language reads in ("CJKtc" for Traditional
+    // Chinese, "CJKjp", "CJKkr"); "CJKsc" for Simplified Chinese and every other language.
+    static std::string cjkFace(int value);
+    // Whether a language is read from right to left (Arabic): screens that mirror then mirror their rows.
+    static bool isRightToLeft(int value) { return value == 12; }
     std::string getLanguageFont() const;
     std::string getLanguageFont(int value) const;
     void bindLanguageFont(int value, const std::string& font);

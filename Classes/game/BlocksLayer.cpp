@@ -17,6 +17,7 @@
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListener.h"
 #include "engine/nodes/LayerColor.h"
+#include "engine/platform/GLView.h"
 #include "engine/platform/Random.h"
 
 BlocksLayer* BlocksLayer::create(float width, float height, int colCount, int rowCount) {
@@ -53,10 +54,13 @@ BlocksLayer::~BlocksLayer() {
 
 bool BlocksLayer::init() {
     if (!tf::Layer::init()) return false;
+    const tf::GLView* view = tf::Director::getInstance()->getOpenGLView();
+    const float lineWidth = laneLineWidth(view ? view->getScaleX() : 1.0f);
     for (int i = 0; i < 3; ++i) {
-        m_separators[i] = tf::LayerColor::create(tf::Color4B(255, 255, 255, 255), 1.0f,
+        m_separators[i] = tf::LayerColor::create(tf::Color4B(255, 255, 255, 255), lineWidth,
                                                  tf::Director::getInstance()->getWinSize().height);
-        m_separators[i]->setPosition(m_unitWidth * static_cast<float>(i + 1), 0.0f);
+        m_separators[i]->setPosition(m_unitWidth * static_cast<float>(i + 1) - (lineWidth - 1.0f) / 2.0f,
+                                     0.0f);
         addChild(m_separators[i], 1);
     }
     // Taps that no tile claims: an empty cell of an unplayed row ends the run.
@@ -110,6 +114,11 @@ void BlocksLayer::setOpacity(uint8_t opacity) {
 
 void BlocksLayer::setCurrentColor(const tf::Color3B& color) {
     for (auto it = m_blockRows.rbegin(); it != m_blockRows.rend(); ++it) (*it)->setCurrentColor(color);
+}
+
+float BlocksLayer::laneLineWidth(float viewScale) {
+    if (!(viewScale > 0.0f)) return 1.0f;
+    return std::max(1.0f, std::ceil(1.0f / viewScale));
 }
 
 void BlocksLayer::hideSeparatorLines() {

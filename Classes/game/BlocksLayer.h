@@ -68,6 +68,9 @@ class BlocksLayer : public tf::Layer {
     void updateMoveSpeed(float factor);
     void setCurrentColor(const tf::Color3B& color);
     void hideSeparatorLines();
+    // Width of a lane line in design units for a view that draws `viewScale` screen pixels per unit:
+    // one unit, or more where the view shrinks the field, so a line never falls under one pixel.
+    static float laneLineWidth(float viewScale);
     void updateOne(float dt);
 
     // Flow.

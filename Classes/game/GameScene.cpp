@@ -25,6 +25,7 @@
 #include "frame/MultiLanguageManager.h"
 #include "frame/QorUtils.h"
 #include "frame/SceneRoutes.h"
+#include "game/SongCardStyle.h"
 #include "game/StarCrownProgressView.h"
 #include "game/ThemeSelectSlider.h"
 #include "myad/DeviceManager.h"
@@ -335,39 +336,50 @@ void GameScene::initSpecialView() {
             record = SongRecordManager::getInstance()->getRecord(song->getID());
     }
     const int best = record ? record->getBestScore() : 0;
+    // In a right-to-left language the card's rows are read from the right: icons stand there and the
+    // words run leftwards from them.
+    const bool rtl =
+        MultiLanguageManager::isRightToLeft(MultiLanguageManager::getInstance()->getCurLanguageType());
+    const song_card::Spot words = song_card::leadingSpot(0.131f, card.width, rtl);
     if (getIsFromFirstSong() && lowMemory()) {
         if (tf::Sprite* icon = tf::Sprite::createWithSpriteFrameName("song_info/song_icon.png")) {
-            icon->setPosition(0.064f * card.width, 0.7625f * card.height);
+            icon->setPosition(song_card::centredX(0.064f, card.width, rtl), 0.7625f * card.height);
             m_songCard->addChild(icon);
         }
         if (record) {
             if (tf::Label* title = tf::Label::createWithTTF(
                     record->getTitle(), MultiLanguageManager::getInstance()->getLanguageFont(), 50)) {
-                title->setColor(tf::Color3B(90, 146, 255));
-                title->setAnchorPoint(tf::Vec2(0.0f, 0.5f));
-                title->setPosition(0.131f * card.width, 0.7625f * card.height);
+                title->setColor(tf::Color3B(song_card::kTitle.r, song_card::kTitle.g, song_card::kTitle.b));
+                title->setAnchorPoint(tf::Vec2(words.anchorX, 0.5f));
+                title->setPosition(words.x, 0.7625f * card.height);
                 m_songCard->addChild(title);
             }
         }
         if (tf::Sprite* icon = tf::Sprite::createWithSpriteFrameName("song_info/record_icon.png")) {
-            icon->setPosition(0.064f * card.width, 0.5f * card.height);
+            icon->setPosition(song_card::centredX(0.064f, card.width, rtl), 0.5f * card.height);
             m_songCard->addChild(icon);
         }
         if (tf::Label* score = tf::Label::createWithTTF(std::to_string(best), "fonts/arial.ttf", 52)) {
-            score->setColor(tf::Color3B(244, 78, 160));
-            score->setAnchorPoint(tf::Vec2(0.0f, 0.5f));
-            score->setPosition(0.131f * card.width, 0.5f * card.height);
+            score->setColor(
+                tf::Color3B(song_card::kBestScore.r, song_card::kBestScore.g, song_card::kBestScore.b));
+            score->setAnchorPoint(tf::Vec2(words.anchorX, 0.5f));
+            score->setPosition(words.x, 0.5f * card.height);
             m_songCard->addChild(score);
         }
     } else {
         if (tf::Sprite* prompt = qor_CreateSprite("skin/game_0.png")) {
-            prompt->setAnchorPoint(tf::Vec2(0.0f, 0.5f));
-            prompt->setPosition(0.05f * card.width, 0.7625f * card.height);
+            const song_card::Spot spot = song_card::leadingSpot(0.05f, card.width, rtl);
+            prompt->setAnchorPoint(tf::Vec2(spot.anchorX, 0.5f));
+            prompt->setPosition(spot.x, 0.7625f * card.height);
             m_songCard->addChild(prompt);
             if (MultiLangLabelTTF* label =
-                    MultiLangLabelTTF::create("to_choose_skin", 46, createColor3B_hexStr("953f78"))) {
-                label->setAnchorPoint(tf::Vec2(0.0f, 0.5f));
-                label->setPosition(prompt->getContentSize().width, prompt->getContentSize().height / 2);
+                    MultiLangLabelTTF::create("to_choose_skin", 46,
+                                              tf::Color3B(song_card::kSkinPrompt.r, song_card::kSkinPrompt.g,
+                                                          song_card::kSkinPrompt.b))) {
+                // beside the picture, on the side away from the row's start
+                label->setAnchorPoint(tf::Vec2(spot.anchorX, 0.5f));
+                label->setPosition(rtl ? 0.0f : prompt->getContentSize().width,
+                                   prompt->getContentSize().height / 2);
                 prompt->addChild(label);
             }
         }

@@ -372,6 +372,27 @@ const std::vector<std::string>& TextRasterizer::getFallbackFonts() {
     return set.fallbacks;
 }
 
+std::vector<std::string> TextRasterizer::preferFace(const std::vector<std::string>& fallbacks,
+                                                    const std::string& family, const std::string& face) {
+    auto fileName = [](const std::string& path) {
+        const size_t slash = path.find_last_of('/');
+        return slash == std::string::npos ? path : path.substr(slash + 1);
+    };
+    auto chosen = std::find_if(fallbacks.begin(), fallbacks.end(), [&](const std::string& p) {
+        return !face.empty() && fileName(p).find(face) != std::string::npos;
+    });
+    if (chosen == fallbacks.end()) return fallbacks;
+    auto first = std::find_if(fallbacks.begin(), fallbacks.end(), [&](const std::string& p) {
+        return fileName(p).find(family) != std::string::npos;
+    });
+    std::vector<std::string> out;
+    for (auto it = fallbacks.begin(); it != fallbacks.end(); ++it) {
+        if (it == first && first < chosen) out.push_back(*chosen);
+        if (it != chosen || first >= chosen) out.push_back(*it);
+    }
+    return out;
+}
+
 void TextRasterizer::closeFonts() {
     std::lock_guard<std::mutex> lock(s_mutex);
     for (auto& kv : fonts().open)

@@ -46,6 +46,11 @@ class TextRasterizer {
     // and DejaVu fonts that exist here.
     static void setFallbackFonts(const std::vector<std::string>& paths);
     static const std::vector<std::string>& getFallbackFonts();
+    // `fallbacks` with the first font whose file name holds `face` moved ahead of every other font whose
+    // file name holds `family` (say the Japanese CJK face ahead of the other CJK faces, so Han characters
+    // take their Japanese forms); the same list when no font holds `face`.
+    static std::vector<std::string> preferFace(const std::vector<std::string>& fallbacks,
+                                               const std::string& family, const std::string& face);
     // Closes every open font (shutdown, tests).
     static void closeFonts();
 };

@@ -4,6 +4,7 @@
 #include <tinyxml2.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -12,6 +13,9 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "engine/render/Image.h"
+#include "game/SongCardStyle.h"
 
 namespace fs = std::filesystem;
 
@@ -531,6 +535,155 @@ TEST(PictureScrambling, ShippedFilesDecodeToThePlainPictures) {
         EXPECT_GT(scrambled, 0) << "no picture ships scrambled";
         EXPECT_GT(plain, 0) << "no picture ships plain";
     }
+}
+
+// ---- contrast: words and marks drawn on known backgrounds
+// ------------------------------------------------------
+
+struct Colour {
+    double r = 0, g = 0, b = 0;  // 0-1, straight
+};
+
+double linear(double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); }
+double luminance(const Colour& c) {
+    return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+}
+// The contrast ratio of two colours (1 to 21), the measure the readability rules use.
+double contrast(const Colour& a, const Colour& b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+Colour rgb(int r, int g, int b) { return {r / 255.0, g / 255.0, b / 255.0}; }
+
+// One frame of an atlas, read from the build's plain (unscrambled) pictures as straight RGBA.
+struct FramePixels {
+    int w = 0, h = 0;
+    std::vector<uint8_t> rgba;
+    bool ok() const { return w > 0 && h > 0; }
+    const uint8_t* at(int x, int y) const { return &rgba[(size_t(y) * w + x) * 4]; }
+    // The pixel laid over `under` by its own alpha.
+    Colour over(int x, int y, const Colour& under) const {
+        const uint8_t* p = at(x, y);
+        const double a = p[3] / 255.0;
+        return {p[0] / 255.0 * a + under.r * (1 - a), p[1] / 255.0 * a + under.g * (1 - a),
+                p[2] / 255.0 * a + under.b * (1 - a)};
+    }
+};
+
+// An atlas and its decoded plain texture, read once per test program.
+struct DecodedAtlas {
+    Atlas atlas;
+    tf::Image image;
+};
+
+const DecodedAtlas& decodedAtlas(const std::string& atlasRel) {
+    static std::map<std::string, DecodedAtlas> cache;
+    auto found = cache.find(atlasRel);
+    if (found != cache.end()) return found->second;
+    DecodedAtlas& d = cache[atlasRel];
+    d.atlas = loadAtlas(atlasRel);
+    if (d.atlas.parsed) {
+        const std::string bytes = readFile(kPlain / fs::path(atlasRel).parent_path() / d.atlas.texture);
+        d.image.initWithImageData(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(),
+                                  d.atlas.texture);
+    }
+    return d;
+}
+
+FramePixels loadFramePixels(const std::string& atlasRel, const std::string& frameName) {
+    FramePixels out;
+    const DecodedAtlas& d = decodedAtlas(atlasRel);
+    auto it = d.atlas.frames.find(frameName);
+    if (!d.atlas.parsed || it == d.atlas.frames.end() || d.image.isEmpty()) return out;
+    const tf::Image& image = d.image;
+    const Frame& f = it->second;
+    if (f.x < 0 || f.y < 0 || f.x + f.w > image.getWidth() || f.y + f.h > image.getHeight()) return out;
+    out.w = f.w;
+    out.h = f.h;
+    for (int y = 0; y < f.h; ++y)
+        for (int x = 0; x < f.w; ++x) {
+            const uint8_t* p = &image.getData()[(size_t(f.y + y) * image.getWidth() + f.x + x) * 4];
+            out.rgba.insert(out.rgba.end(), p, p + 4);
+        }
+    return out;
+}
+
+// The mean colour of a frame's opaque pixels inside a box given as fractions of the frame.
+Colour meanOpaque(const FramePixels& px, double x0, double y0, double x1, double y1) {
+    Colour sum;
+    int n = 0;
+    for (int y = int(y0 * px.h); y < int(y1 * px.h); ++y)
+        for (int x = int(x0 * px.w); x < int(x1 * px.w); ++x) {
+            const uint8_t* p = px.at(x, y);
+            if (p[3] < 250) continue;
+            sum.r += p[0] / 255.0, sum.g += p[1] / 255.0, sum.b += p[2] / 255.0;
+            ++n;
+        }
+    return n ? Colour{sum.r / n, sum.g / n, sum.b / n} : Colour{-1, -1, -1};
+}
+
+// Labels the code colours itself, on the panel they sit on: the card's lighter top part is the worst case.
+TEST(PictureContrast, SongCardWordsAreReadableOnTheirPanel) {
+    const FramePixels panel = loadFramePixels("img/game.plist", "song_info/bg.png");
+    ASSERT_TRUE(panel.ok()) << "song_info/bg.png";
+    const Colour top = meanOpaque(panel, 0.4, 0.15, 0.6, 0.35);
+    ASSERT_GE(top.r, 0.0) << "the panel has no opaque middle";
+    const struct {
+        const char* what;
+        song_card::Rgb colour;
+    } cases[] = {{"title", song_card::kTitle},
+                 {"best score", song_card::kBestScore},
+                 {"to_choose_skin", song_card::kSkinPrompt}};
+    for (const auto& c : cases)
+        EXPECT_GE(contrast(rgb(c.colour.r, c.colour.g, c.colour.b), top), 4.5) << c.what;
+}
+
+// Marks without words (an unlit difficulty pip) need 3:1 against the plate they are drawn on. The badge is a
+// 124 x 30 plate with its four pips in the left 53 pixels (pip k centred at 11 + 12 k) and room for the
+// difficulty's name on the right.
+TEST(PictureContrast, UnlitDifficultyPipsShowOnTheirPlate) {
+    const FramePixels row = loadFramePixels("img/game.plist", "song/bg.9.png");
+    ASSERT_TRUE(row.ok()) << "song/bg.9.png";
+    const Colour under = meanOpaque(row, 0.3, 0.3, 0.7, 0.6);
+    ASSERT_GE(under.r, 0.0);
+    for (int level = 0; level < 3; ++level) {
+        const std::string name = "song/hadtype/hard_" + std::to_string(level) + ".png";
+        const FramePixels pips = loadFramePixels("img/game.plist", name);
+        ASSERT_TRUE(pips.ok()) << name;
+        ASSERT_EQ(pips.w, 124) << name;
+        const Colour plate = pips.over(pips.w * 3 / 4, pips.h / 2, under);
+        // the pips after the first level + 1 are unlit: the strongest of their pixels against the plate
+        double best = 1.0;
+        for (int y = pips.h / 4; y < pips.h * 3 / 4; ++y)
+            for (int x = 5 + 12 * (level + 1); x < 53; ++x)
+                best = std::max(best, contrast(pips.over(x, y, under), plate));
+        EXPECT_GE(best, 3.0) << name;
+    }
+}
+
+// Pictures of words carry their own outline: laid over the dark play field and dialogs, the letters'
+// fill stands out from what is right around them (the outline, or the backdrop where there is none).
+TEST_F(PictureAssets, WordPicturesKeepTheirLettersReadable) {
+    const Colour night = rgb(0x14, 0x1a, 0x33);
+    int checked = 0;
+    for (const auto& atlas : s_manifest.langAtlases)
+        for (const auto& name : s_manifest.langFrames) {
+            const FramePixels px = loadFramePixels(atlas, name);
+            if (!px.ok()) {
+                ADD_FAILURE() << atlas << " " << name << " cannot be read";
+                continue;
+            }
+            std::vector<double> lum;
+            for (int y = 0; y < px.h; ++y)
+                for (int x = 0; x < px.w; ++x)
+                    if (px.at(x, y)[3] > 0) lum.push_back(luminance(px.over(x, y, night)));
+            ASSERT_FALSE(lum.empty()) << atlas << " " << name << " is empty";
+            std::sort(lum.begin(), lum.end());
+            const double dark = lum[lum.size() / 20], light = lum[lum.size() - 1 - lum.size() / 20];
+            EXPECT_GE((light + 0.05) / (dark + 0.05), 4.5) << atlas << " " << name;
+            ++checked;
+        }
+    EXPECT_GT(checked, 0);
 }
 
 }  // namespace

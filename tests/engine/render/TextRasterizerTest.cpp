@@ -242,3 +242,23 @@ TEST(TextRasterizer, ArabicExclamationMarkIsDrawnOnTheLeft) {
         for (int x = 0; x < extra; ++x) leftInk = leftInk || (with.getPixel(x, y) & 0xFF) > 40;
     EXPECT_TRUE(leftInk);
 }
+
+TEST(TextRasterizer, PreferFaceMovesTheLanguagesCjkFaceAheadOfTheOthers) {
+    const std::vector<std::string> list = {"/f/NotoSansCJKsc-Regular.otf", "/f/NotoSansCJKtc-Regular.otf",
+                                           "/f/NotoSansCJKjp-Regular.otf", "/f/NotoSansArabic-Regular.ttf"};
+    const struct {
+        std::vector<std::string> fallbacks;
+        std::string face;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {list, "CJKtc", {list[1], list[0], list[2], list[3]}},
+        {list, "CJKjp", {list[2], list[0], list[1], list[3]}},
+        {list, "CJKsc", list},
+        {list, "CJKkr", list},  // no such face: the order stays
+        {list, "", list},
+        {{"/f/DejaVuSans.ttf", list[0], list[1]}, "CJKtc", {"/f/DejaVuSans.ttf", list[1], list[0]}},
+        {{}, "CJKtc", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(tf::TextRasterizer::preferFace(c.fallbacks, "NotoSansCJK", c.face), c.expected) << c.face;
+}

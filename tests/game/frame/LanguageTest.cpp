@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/NotificationCenter.h"
 #include "engine/io/UserDefault.h"
 #include "engine/nodes/Node.h"
 #include "engine/platform/DeviceLanguage.h"
+#include "engine/render/TextRasterizer.h"
 #include "engine/testing/TestHarness.h"
 #include "frame/CStrinCfg.h"
 #include "frame/MultiLanguageManager.h"
@@ -138,6 +140,27 @@ TEST_F(Languages, ChangeLanguagePostsAfterSwitching) {
     manager()->changeLanguage(2);
     tf::NotificationCenter::getInstance()->removeAllObservers(observer);
     EXPECT_EQ(seen, "Chargement");
+}
+
+TEST_F(Languages, LabelsTakeTheCjkFaceOfTheLanguage) {
+    const std::vector<std::string> saved = tf::TextRasterizer::getFallbackFonts();
+    tf::TextRasterizer::setFallbackFonts({"/f/NotoSansCJKsc-Regular.otf", "/f/NotoSansCJKtc-Regular.otf",
+                                          "/f/NotoSansCJKjp-Regular.otf", "/f/NotoSansCJKkr-Regular.otf",
+                                          "/f/DejaVuSans.ttf"});
+    manager()->init("data/language_support.json");
+    const struct {
+        int value;
+        const char* face;
+    } cases[] = {{21, "CJKtc"}, {9, "CJKjp"}, {8, "CJKkr"}, {1, "CJKsc"},
+                 {21, "CJKtc"}, {2, "CJKsc"}, {0, "CJKsc"}};
+    for (const auto& c : cases) {
+        manager()->loadLanguage(c.value, false);
+        const auto& fonts = tf::TextRasterizer::getFallbackFonts();
+        ASSERT_EQ(fonts.size(), 5u);
+        EXPECT_NE(fonts.front().find(c.face), std::string::npos) << c.value << " drew with " << fonts.front();
+        EXPECT_EQ(fonts.back(), "/f/DejaVuSans.ttf");
+    }
+    tf::TextRasterizer::setFallbackFonts(saved);
 }
 
 TEST_F(Languages, BadStoredValuesAndListsAreSoundlyHandled) {

@@ -2,6 +2,8 @@
 // up, row heights and gaps, pairs and their columns, the start speed and the endless speed gains.
 #include "PlayFieldFixture.h"
 #include "engine/base/AutoreleasePool.h"
+#include "frame/MultiLanguageManager.h"
+#include "game/SongCardStyle.h"
 
 namespace {
 
@@ -136,3 +138,34 @@ TEST_F(Field, BuildingRowsLeavesNoRecordBehind) {
 }
 
 }  // namespace
+
+TEST(LaneLines, StayAtLeastOneScreenPixelWide) {
+    struct Case {
+        float scale, width;
+    } const cases[] = {{1.0f, 1.0f}, {2.0f, 1.0f}, {0.5f, 2.0f}, {0.45f, 3.0f}, {0.0f, 1.0f}, {-1.0f, 1.0f}};
+    for (const Case& c : cases) {
+        const float w = BlocksLayer::laneLineWidth(c.scale);
+        EXPECT_EQ(w, c.width) << "view scale " << c.scale;
+        if (c.scale > 0.0f) EXPECT_GE(w * c.scale, 1.0f) << "view scale " << c.scale;
+    }
+}
+
+TEST(SongCard, RowsMirrorInRightToLeftLanguages) {
+    EXPECT_TRUE(MultiLanguageManager::isRightToLeft(12));  // arabic
+    for (int value : {0, 1, 2, 8, 9, 20, 21})
+        EXPECT_FALSE(MultiLanguageManager::isRightToLeft(value)) << value;
+    struct Case {
+        float fraction;
+        bool rtl;
+        float x, anchorX, centred;
+    } const cases[] = {{0.131f, false, 131.0f, 0.0f, 131.0f},
+                       {0.131f, true, 869.0f, 1.0f, 869.0f},
+                       {0.0f, true, 1000.0f, 1.0f, 1000.0f},
+                       {0.5f, true, 500.0f, 1.0f, 500.0f}};
+    for (const Case& c : cases) {
+        const song_card::Spot s = song_card::leadingSpot(c.fraction, 1000.0f, c.rtl);
+        EXPECT_FLOAT_EQ(s.x, c.x) << c.fraction << (c.rtl ? " rtl" : "");
+        EXPECT_FLOAT_EQ(s.anchorX, c.anchorX);
+        EXPECT_FLOAT_EQ(song_card::centredX(c.fraction, 1000.0f, c.rtl), c.centred);
+    }
+}

@@ -593,6 +593,7 @@ def box_open():
     f = "baoxiang/"
     kinds = [("muxiang", "#b07a4a"), ("yinxiang", "#8a93b8"), ("hongxiang", P.ROSE)]
     pics = [menus.chest(f + "%s.png" % n, col, (192, 168)) for n, col in kinds]
+    pics += [menus.open_chest(f + "%s_open.png" % n, col, (192, 168)) for n, col in kinds]
     pics += [_rays(f + "rays.png", 420, P.GOLD), _glow(f + "glow.png", 200, P.GOLD)]
     bones = [bone("rays", f + "rays.png", 210, 230, 0, opacity=0, blend="additive"),
              bone("chest", "", 210, 180, 1), bone("glow", f + "glow.png", 210, 220, 2, opacity=0, blend="additive")]
@@ -602,14 +603,16 @@ def box_open():
                  key(0.3, scaleX=1, scaleY=1, rotation=0)]
         for k in range(6):
             shake.append(key(0.4 + k * 0.08, rotation=(-8 if k % 2 else 8)))
+        # the squash at 1.05 s is the burst: the lid flies open there and stays open
         shake += [key(0.9, rotation=0, scaleX=1, scaleY=1, ease="out"), key(1.05, scaleX=1.25, scaleY=0.85, ease="out"),
+                  key(1.06, frame=f + "%s_open.png" % n, scaleX=1.2, scaleY=0.88, ease="backOut"),
                   key(1.2, scaleX=1, scaleY=1), key(1.6, scaleX=1, scaleY=1)]
         movements.append(movement(n, 1.6, {
             "chest": shake,
             "rays": [key(0, opacity=0), key(1.0, opacity=0, scaleX=0.4, scaleY=0.4, ease="out"),
                      key(1.3, opacity=255, scaleX=1.1, scaleY=1.1, rotation=30), key(1.6, opacity=200, rotation=50)],
             "glow": [key(0, opacity=0), key(1.0, opacity=0, ease="out"), key(1.15, opacity=255, scaleX=1.6, scaleY=1.6),
-                     key(1.6, opacity=120)]}))
+                     key(1.35, opacity=90, scaleX=1.0, scaleY=1.0), key(1.6, opacity=60)]}))
     arm = {"name": "baoxiang", "width": 420, "height": 420, "bones": bones, "movements": movements}
     return armature_group("animation/box_open", "baoxiang.ExportJson", "baoxiang", pics, [arm])
 

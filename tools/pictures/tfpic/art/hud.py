@@ -178,8 +178,14 @@ def hard_badge(name, level):
         c.rect(1, 1, 122, 28, 9, fill="none", stroke=col, stroke_width=1.5, opacity=0.8)
         for k in range(4):
             lit = k <= level
-            c.path(star_path(11 + k * 12, 15, 6, 2.6), fill=col if lit else "#3b4670",
-                   stroke=darken(col, 0.35) if lit else "none", stroke_width=1, stroke_linejoin="round")
+            if lit:
+                c.path(star_path(11 + k * 12, 15, 6, 2.6), fill=col, stroke=darken(col, 0.35), stroke_width=1,
+                       stroke_linejoin="round")
+            else:
+                # an unlit pip is a pale outline, so it shows on the dark plate and the navy rows
+                c.path(star_path(11 + k * 12, 15, 5.5, 2.4), fill="#ffffff", opacity=0.12)
+                c.path(star_path(11 + k * 12, 15, 5.5, 2.4), fill="none", stroke="#aab4dd", stroke_width=1.3,
+                       stroke_linejoin="round")
     return Picture(name, 124, 30, draw)
 
 

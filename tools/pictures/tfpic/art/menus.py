@@ -20,6 +20,25 @@ def chest(name, colour, size=(96, 84)):
     return Picture(name, w, h, draw)
 
 
+def open_chest(name, colour, size=(96, 84)):
+    """The chest of `chest` with its lid thrown back and light pouring out of it (same size and base)."""
+    w, h = size
+
+    def draw(c):
+        # the lid, thrown back and standing above the box: its dark inside faces us, rimmed in gold
+        c.path(f"M12,44 L18,8 Q{w / 2},-2 {w - 18},8 L{w - 12},44 Z", fill=darken(colour, 0.45), stroke=P.GOLD,
+               stroke_width=4, stroke_linejoin="round")
+        c.path(f"M24,40 L28,14 Q{w / 2},6 {w - 28},14 L{w - 24},40 Z", fill=darken(colour, 0.6))
+        # the glowing inside, then the box's front
+        c.ellipse(w / 2, 38, w / 2 - 12, 10, fill=c.radial([(0, "#fffbe0", 1), (0.6, P.GOLD, 0.9), (1, P.GOLD_DEEP, 0.8)]))
+        c.path(f"M{w / 2 - 20},34 L{w / 2 - 34},0 L{w / 2 + 34},0 L{w / 2 + 20},34 Z",
+               fill=c.linear([(0, P.GOLD, 0), (1, "#fff1a8", 0.55)]))
+        c.rect(8, 38, w - 16, h - 44, 8, fill=c.linear([(0, lighten(colour, 0.15)), (1, darken(colour, 0.25))]))
+        c.rect(8, 38, w - 16, 8, fill=P.GOLD)
+        c.rect(w / 2 - 8, 40, 16, 14, 4, fill=P.GOLD, stroke=P.GOLD_DEEP, stroke_width=2)
+    return Picture(name, w, h, draw)
+
+
 def tick(name, size=56):
     def draw(c):
         r = size / 2

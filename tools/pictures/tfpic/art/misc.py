@@ -74,7 +74,9 @@ def appwall_frame(i):
         a = t * 360
         c.path(star_path(s / 2, s / 2 - 2, 34, 15, rot=-90 + a / 5), fill="#ffffff")
         x = -40 + t * 200
-        c.path(f"M{x},4 L{x + 24},4 L{x - 16},{s - 8} L{x - 40},{s - 8} Z", fill="#ffffff", opacity=0.35)
+        # the shine sweeps across the icon only, never over its rounded corners or its shadow
+        c.group(lambda g: g.path(f"M{x},4 L{x + 24},4 L{x - 16},{s - 8} L{x - 40},{s - 8} Z", fill="#ffffff",
+                                 opacity=0.35), clip_path=c.clip_rrect(6, 4, s - 12, s - 12, 26))
         sc = 1 + 0.08 * math.sin(t * 2 * math.pi)
         c.circle(s - 24, 22, 11 * sc, fill=P.GOLD, stroke="#ffffff", stroke_width=2)
     return Picture("appwall1/AD_%05d.png" % i, 120, 120, draw)
@@ -166,8 +168,13 @@ def medal(k):
     motif = ["star", "note", "crown", "heart", "snow", "star", "note", "crown", "heart"][(k - 1) % 9] if k else "lock"
 
     def draw(c):
-        c.path("M44,8 L64,70 L50,66 L40,80 Z", fill=darken(colour, 0.3))
-        c.path("M96,8 L76,70 L90,66 L100,80 Z", fill=darken(colour, 0.3))
+        # a neck ribbon: two broad straps with flat ends at the top edge, crossing into the disc, each with a
+        # light middle stripe (pointed tips would read as horns)
+        band = darken(colour, 0.3)
+        c.path("M26,0 H56 L82,46 H52 Z", fill=band)
+        c.path("M38,0 H44 L70,46 H64 Z", fill=lighten(colour, 0.45), opacity=0.8)
+        c.path("M114,0 H84 L58,46 H88 Z", fill=darken(colour, 0.42))
+        c.path("M102,0 H96 L70,46 H76 Z", fill=lighten(colour, 0.3), opacity=0.8)
         c.circle(70, 84, 50, fill=darken(colour, 0.35))
         c.circle(70, 80, 50, fill=c.linear([(0, lighten(colour, 0.35)), (1, colour)]))
         c.circle(70, 80, 40, fill="none", stroke="#ffffff", stroke_width=3, opacity=0.6)
