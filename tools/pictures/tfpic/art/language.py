@@ -13,8 +13,8 @@ FONTS = {
 # The words, keyed by the string-table key each picture shows.
 WORDS = {
     "start_game": {"english": "Start", "chinese": "开始", "chinese_tradition": "開始", "french": "Jouer",
-                   "italian": "Gioca", "german": "Start", "spanish": "Jugar", "russian": "Старт",
-                   "korean": "시작", "japanese": "スタート", "portuguese": "Jogar", "arabic": "ابدأ",
+                   "italian": "Inizia", "german": "Start", "spanish": "Empezar", "russian": "Старт",
+                   "korean": "시작", "japanese": "スタート", "portuguese": "Começar", "arabic": "ابدأ",
                    "vietnamese": "Bắt đầu"},
     "loading": {"english": "Loading", "chinese": "加载中", "chinese_tradition": "載入中", "french": "Chargement",
                 "italian": "Caricamento", "german": "Laden", "spanish": "Cargando", "russian": "Загрузка",
@@ -88,15 +88,31 @@ def word_picture(key, folder):
     return Picture(key + ".png", 400, 96, draw)
 
 
+# The praise words one armature shows in turn; they share one letter size in each language, so a
+# short word is not drawn bigger than a long one.
+PRAISE_GROUPS = [("good", "great", "excellent", "crazy", "perfect"),
+                 ("amazing", "unbelievable", "bonus_time", "endless_mode")]
+PRAISE_W, PRAISE_H = 560, 150
+
+
+def _ems(text):
+    return max(1.0, sum(1.0 if ord(ch) > 0x2E80 else 0.7 for ch in text))  # rough advance per em
+
+
+def praise_size(key, folder):
+    """The letter size of a praise word: the largest that fits every word of its armature."""
+    group = next((g for g in PRAISE_GROUPS if key in g), (key,))
+    return min(96, min((PRAISE_W - 40) / _ems(PRAISE[k][folder]) for k in group))
+
+
 def praise_picture(key, folder):
     """A praise word for the effect armatures: big gold letters on a dark round-joined stroke."""
     text = PRAISE[key][folder]
     family = FONTS[folder] + ", Noto Sans, sans-serif"
-    w, h = 560, 150
+    w, h = PRAISE_W, PRAISE_H
 
     def draw(c):
-        wide = sum(1.0 if ord(ch) > 0x2E80 else 0.7 for ch in text)  # rough advance per em
-        size = min(96, (w - 40) / max(wide, 1))
+        size = praise_size(key, folder)
         c.text(w / 2, h / 2 + 5, text, size, fill=P.NIGHT, family=family, stroke=P.NIGHT, stroke_width=18,
                stroke_linejoin="round", opacity=0.6)
         c.text(w / 2, h / 2, text, size, fill=P.GOLD_DEEP, family=family, stroke=P.GOLD_DEEP, stroke_width=12,
