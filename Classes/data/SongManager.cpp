@@ -168,6 +168,7 @@ void SongManager::readSongNames() {
         &MultiLanguageName::setNameRU, &MultiLanguageName::setNameDE, &MultiLanguageName::setNameKR,
         &MultiLanguageName::setNameJP, &MultiLanguageName::setNameFR, &MultiLanguageName::setNameAR,
         &MultiLanguageName::setNameES, &MultiLanguageName::setNameIT, &MultiLanguageName::setNamePT,
+        &MultiLanguageName::setNameVN,
     };
     for (unsigned int row = 1; row < csv.getRowCount(); ++row) {
         const std::string& idText = csv.getData(row, 0);
@@ -175,7 +176,7 @@ void SongManager::readSongNames() {
         SongModel* song = getSongByID(leadingInt(idText));
         if (!song) continue;
         auto* name = new MultiLanguageName();
-        for (unsigned int i = 0; i < 12; ++i) {
+        for (unsigned int i = 0; i < sizeof(setters) / sizeof(setters[0]); ++i) {
             const std::string& text = csv.getData(row, 2 + i);
             if (!text.empty()) (name->*setters[i])(text);
         }

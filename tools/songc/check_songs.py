@@ -243,7 +243,7 @@ def check_names(root, songs, report):
         if len(row) < 3 or row[2] == "":
             report.error(here, "no English name")
             continue
-        for col, cell in enumerate(row[2:14], 2):
+        for col, cell in enumerate(row[2:2 + len(songfmt.NAME_LANGS)], 2):
             if cell != cell.strip():
                 report.error(here, "column %d %r has spaces at an end" % (col, cell))
         named.add(sid)

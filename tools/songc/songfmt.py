@@ -450,8 +450,8 @@ def atof(text):
 
 
 CATALOGUE_HEADER = "index,id,file,unlock_type,unlock_val,tiles,full_score,bpm,icon,hard,mall,new"
-NAME_HEADER = "id,label,EN,CN,TW,RU,DE,KR,JP,FR,AR,ES,IT,PT"
-NAME_LANGS = ["en", "cn", "tw", "ru", "de", "kr", "jp", "fr", "ar", "es", "it", "pt"]
+NAME_HEADER = "id,label,EN,CN,TW,RU,DE,KR,JP,FR,AR,ES,IT,PT,VN"
+NAME_LANGS = ["en", "cn", "tw", "ru", "de", "kr", "jp", "fr", "ar", "es", "it", "pt", "vn"]
 
 # Songs whose unlock value comes from the fixed price table instead of the catalogue.
 SPECIAL_PRICES = {323: 0, 300: 350, 3: 250, 78: 10, 44: 450, 29: 20, 33: 450, 90: 450, 105: 30}

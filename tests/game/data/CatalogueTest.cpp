@@ -56,8 +56,8 @@ TEST(Catalogue, NamesAndTheMissingNameLog) {
                  std::string(tftest::kCatalogueHeader) + tftest::catalogueRow(1, 1, "a", "90") +
                      tftest::catalogueRow(2, 2, "b", "90") + tftest::catalogueRow(3, 3, "c", "90"));
     assets.write("data/song_name.csv",
-                 "id,file,en,cn,tw,ru,de,kr,jp,fr,ar,es,it,pt\n"
-                 "2,b,Little Star,小星星,小星星TW,,,,,,,,,\n"
+                 "id,file,en,cn,tw,ru,de,kr,jp,fr,ar,es,it,pt,vn\n"
+                 "2,b,Little Star,小星星,小星星TW,,,,,,,,,,Ngôi sao nhỏ\n"
                  "55,x,Nobody,,,,,,,,,,,\n"
                  ",b,Ignored,,,,,,,,,,,\n");
     std::vector<std::string> logged;
@@ -68,6 +68,7 @@ TEST(Catalogue, NamesAndTheMissingNameLog) {
     MultiLanguageName* name = m->getSongByID(2)->getSongLanguage();
     EXPECT_EQ(name->getNameEN(), "Little Star");
     EXPECT_EQ(name->getNameForLanguage(21), "小星星TW");
+    EXPECT_EQ(name->getNameForLanguage(20), "Ngôi sao nhỏ");
     EXPECT_EQ(name->getNameForLanguage(1), "小星星");
     EXPECT_EQ(name->getNameForLanguage(15), "Little Star");  // Turkish has no field
     EXPECT_EQ(name->getNameForLanguage(7), "Little Star");   // empty Russian falls back
