@@ -146,7 +146,9 @@ TEST(LaneLines, StayAtLeastOneScreenPixelWide) {
     for (const Case& c : cases) {
         const float w = BlocksLayer::laneLineWidth(c.scale);
         EXPECT_EQ(w, c.width) << "view scale " << c.scale;
-        if (c.scale > 0.0f) EXPECT_GE(w * c.scale, 1.0f) << "view scale " << c.scale;
+        if (c.scale > 0.0f) {
+            EXPECT_GE(w * c.scale, 1.0f) << "view scale " << c.scale;
+        }
     }
 }
 
