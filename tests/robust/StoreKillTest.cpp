@@ -125,7 +125,9 @@ TEST(StoreKill, EveryAcknowledgedWriteSurvivesAKillAndTheStoreStaysWhole) {
         // The write after the last acknowledgement may have committed before the kill, no more.
         EXPECT_GE(gold, acknowledged);
         EXPECT_LE(gold, acknowledged + 1);
-        if (acks > 0) EXPECT_GT(best, 0);
+        if (acks > 0) {
+            EXPECT_GT(best, 0);
+        }
         acknowledged = gold;
     }
     EXPECT_EQ(kills, 100);
