@@ -387,10 +387,11 @@ TEST(ImageDecode, OnlyPngAndJpegBytesAreDecoded) {
         EXPECT_EQ(
             image.initWithImageData(reinterpret_cast<const uint8_t*>(c.bytes.data()), c.bytes.size(), c.name),
             c.decodes);
-        if (c.decodes)
+        if (c.decodes) {
             EXPECT_GT(image.getWidth(), 0);
-        else
+        } else {
             EXPECT_TRUE(log.contains(c.name));
+        }
     }
 }
 
