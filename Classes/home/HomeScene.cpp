@@ -3,6 +3,7 @@
 
 #include <new>
 
+#include "frame/MakeNode.h"
 #include "battle/ChallengeLayer.h"
 #include "data/GameData.h"
 #include "data/LevelInfoManager.h"
@@ -39,19 +40,6 @@ constexpr int kDialogZ = 101;
 constexpr int kQuitZ = 1001;
 constexpr int kTopBarZ = 10;
 constexpr int kTopBarOverShopZ = 100;
-
-// Constructor, init, autorelease; null (and the object freed) when init fails.
-template <typename T>
-T* makeNode() {
-    T* node = new (std::nothrow) T();
-    if (!node) return nullptr;
-    if (!node->init()) {
-        delete node;
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
-}
 
 void addParticle(tf::Node* parent, const char* file, const tf::Vec2& position, int z) {
     tf::ParticleSystem* particles = tf::ParticleSystem::create(file);
@@ -106,17 +94,17 @@ bool HomeScene::initView() {
     addParticle(this, "particle/home_bg_1.plist", tf::Vec2(win.width / 2, win.height / 2), 0);
     addParticle(this, "particle/home_bg_bubble.plist", tf::Vec2(win.width / 2, win.height * 0.1f), 1);
 
-    m_topBar = makeNode<TopBarLayer>();
+    m_topBar = qor_MakeNode<TopBarLayer>();
     if (m_topBar) {
         m_topBar->setAnchorPoint(tf::Vec2(0.5f, 0.0f));
         m_topBar->setPosition(win.width / 2, win.height - m_topBar->getContentSize().height);
         addChild(m_topBar, kTopBarZ);
     }
 
-    m_personLayer = makeNode<PersonLayer>();
-    m_challengeLayer = makeNode<ChallengeLayer>();
-    m_levelLayer = makeNode<LevelLayer>();
-    m_shopStore = makeNode<ShopStore>();
+    m_personLayer = qor_MakeNode<PersonLayer>();
+    m_challengeLayer = qor_MakeNode<ChallengeLayer>();
+    m_levelLayer = qor_MakeNode<LevelLayer>();
+    m_shopStore = qor_MakeNode<ShopStore>();
     if (!m_personLayer || !m_challengeLayer || !m_levelLayer || !m_shopStore) {
         TF_LOGE("HomeScene: a tab page could not be built");
         return false;
@@ -351,7 +339,7 @@ void HomeScene::onkeyBack() {
     }
     // The box reward and the sign-in card cannot be dismissed with the back key.
     if (getChildByName("dialog_lottery") || getChildByName("signin")) return;
-    QuitGameDialog* quit = makeNode<QuitGameDialog>();
+    QuitGameDialog* quit = qor_MakeNode<QuitGameDialog>();
     if (!quit) return;
     quit->setConfirmCallback([](tf::Ref*) { tf::Director::getInstance()->end(); });
     addChild(quit, kQuitZ, "quit");

@@ -5,6 +5,7 @@
 #include <new>
 #include <string>
 
+#include "frame/MakeNode.h"
 #include "battle/ChallengeLayer.h"
 #include "data/GameData.h"
 #include "data/GameInitManager.h"
@@ -47,19 +48,6 @@ constexpr float kPanelWidth = 666.0f;
 constexpr float kPanelHeight = 515.0f;
 constexpr int kDialogZ = 101;
 const tf::Color3B kStatColor(72, 123, 185);
-
-// Constructor, init, autorelease; null (and the object freed) when init fails.
-template <typename T>
-T* makeNode() {
-    T* node = new (std::nothrow) T();
-    if (!node) return nullptr;
-    if (!node->init()) {
-        delete node;
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
-}
 
 struct StatBlock {
     const char* caption;
@@ -443,13 +431,14 @@ void PersonLayer::onPrivacyClick(tf::Ref*) {
 void PersonLayer::onFeedbackClick(tf::Ref*) { FunctionLibrary::getInstance()->doSendEmail(); }
 
 void PersonLayer::onLanguageSetClick(tf::Ref*) {
-    if (LanguageSetScene* scene = makeNode<LanguageSetScene>()) tf::Director::getInstance()->pushScene(scene);
+    if (LanguageSetScene* scene = qor_MakeNode<LanguageSetScene>())
+        tf::Director::getInstance()->pushScene(scene);
 }
 
 void PersonLayer::onRatingClick(tf::Ref*) {
     tf::Scene* scene = tf::Director::getInstance()->getRunningScene();
     if (!scene) return;
-    if (RateUsDialogC* rate = makeNode<RateUsDialogC>()) scene->addChild(rate, kDialogZ);
+    if (RateUsDialogC* rate = qor_MakeNode<RateUsDialogC>()) scene->addChild(rate, kDialogZ);
 }
 
 void PersonLayer::onVoiceChanged(bool on) {
@@ -506,5 +495,5 @@ void PersonLayer::onBannerClick(tf::Ref*) {
 
 void PersonLayer::onMedalClick(tf::Ref*) {
     SongManager::getInstance()->playClickEffect();
-    if (MedalScene* scene = makeNode<MedalScene>()) tf::Director::getInstance()->pushScene(scene);
+    if (MedalScene* scene = qor_MakeNode<MedalScene>()) tf::Director::getInstance()->pushScene(scene);
 }

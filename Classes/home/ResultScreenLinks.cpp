@@ -3,6 +3,7 @@
 
 #include <new>
 
+#include "frame/MakeNode.h"
 #include "game/GameOverLinks.h"
 #include "home/CollectRewardDialog.h"
 #include "home/HomePageGiftDialog.h"
@@ -14,31 +15,17 @@
 #include "level/LevelUpDialog.h"
 #include "level/UnlockSongDialog.h"
 
-namespace {
-
-template <typename T>
-T* make() {
-    T* node = new (std::nothrow) T();
-    if (!node) return nullptr;
-    if (!node->init()) {
-        delete node;
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void installResultScreenLinks() {
     GameOverLinks& links = GameOverLinks::get();
-    links.createTopBar = []() -> tf::Node* { return make<TopBarLayer>(); };
+    links.createTopBar = []() -> tf::Node* { return qor_MakeNode<TopBarLayer>(); };
     links.setLevelBadgeCallback = [](tf::Node* bar, GameOverLinks::Action action) {
         if (auto* topBar = dynamic_cast<TopBarLayer*>(bar)) topBar->setLevelRedClickCallback(action);
     };
     links.createLevelUpDialog = [](GameOverLinks::SongAction select, GameOverLinks::SenderAction dismiss,
                                    GameOverLinks::Action destroyed) -> tf::Node* {
-        LevelUpDialog* dialog = make<LevelUpDialog>();
+        LevelUpDialog* dialog = qor_MakeNode<LevelUpDialog>();
         if (!dialog) return nullptr;
         dialog->setName("level");
         dialog->setSongSelectCallback(select);
@@ -72,12 +59,12 @@ void installResultScreenLinks() {
         return PurchaseDialog::create(static_cast<PURCHASE_TYPE>(kind));
     };
     links.createLotteryDialog = []() -> tf::Node* {
-        LotteryDialog* dialog = make<LotteryDialog>();
+        LotteryDialog* dialog = qor_MakeNode<LotteryDialog>();
         if (dialog) dialog->setName("dialog_lottery");
         return dialog;
     };
     links.createGiftDialog = [](bool gold, int amount, bool needShowTopBar) -> tf::Node* {
-        HomePageGiftDialog* dialog = make<HomePageGiftDialog>();
+        HomePageGiftDialog* dialog = qor_MakeNode<HomePageGiftDialog>();
         if (!dialog) return nullptr;
         dialog->setNextCallBack([] {});
         if (gold) {
