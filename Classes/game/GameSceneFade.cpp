@@ -171,7 +171,7 @@ void GameSceneFade::scene1_ani_callback() {
     }
     if (m_backdrop) m_backdrop->removeFromParent();
     m_backdrop = nullptr;
-    auto place = [this, size](tf::Sprite* sprite, const tf::Vec2& anchor, const tf::Vec2& at, bool shown) {
+    auto place = [this](tf::Sprite* sprite, const tf::Vec2& anchor, const tf::Vec2& at, bool shown) {
         if (!sprite) return sprite;
         sprite->setAnchorPoint(anchor);
         sprite->setPosition(at);

@@ -20,6 +20,7 @@ class SettingItem : public MySprite {
     // The row picture, effect, callback, non-swallowing touch listener and the view; false without the
     // picture.
     bool init(const ClickCallback& callback);
+    using MySprite::init;
     void onExit() override;
 
     // Adds the sprite 15 right of the title's right edge (the row's middle without a title); null does
