@@ -1,12 +1,13 @@
 // Any bytes as the key-value store's file when the game starts: the store opens on it (a damaged file is
-// moved aside and a fresh store begins), and then a write reads back, also after the store is opened
-// again. Nothing crashes and nothing written is lost.
+// moved aside and a fresh store begins) and then a write reads back, also after the store is opened again;
+// or it is refused as unopenable and the file is left exactly as it was. Nothing crashes or is lost.
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "engine/base/Log.h"
@@ -35,7 +36,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     {
         std::unique_ptr<tf::SqliteKeyValueStore> store = tf::SqliteKeyValueStore::open(path);
-        if (!store) __builtin_trap();  // the file can always be opened here: damage is set aside
+        if (!store) {
+            // Refused as unopenable (SQLite reads some damage as an I/O error): the file stays as it was.
+            std::ifstream in(path, std::ios::binary);
+            const std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            if (kept != std::string(reinterpret_cast<const char*>(data), size)) __builtin_trap();
+            return 0;
+        }
         std::string value;
         store->get("gold", value);
         store->get("song_record_7", value);
