@@ -27,6 +27,7 @@
 #include "engine/platform/GameLoop.h"
 #include "engine/platform/Random.h"
 #include "engine/render/NullRenderer.h"
+#include "engine/render/TextureCache.h"
 #include "data/SongManager.h"
 #include "frame/SplashScene.h"
 #include "frame/TunefrostApplication.h"
@@ -359,6 +360,8 @@ int main(int argc, char** argv) {
         }
     }
     director->reset();
+    // Joins the picture loader's thread, so nothing is still decoding while the process exits.
+    tf::TextureCache::destroyInstance();
     host.stop();
     // Deleting the application object ends the sound engine.
     tf::Application::setInstance(nullptr);
