@@ -25,8 +25,9 @@ void initImageLibrary() {
 
 namespace {
 
-// Whether every chunk of a PNG, up to its end chunk, lies within the bytes: the PNG library spins for
-// minutes over a chunk whose length runs far past a short file.
+// Whether every chunk of a PNG lies within the bytes and the chunks reach the end chunk: the image
+// library's reader ignores short reads, so the PNG library, reading on past the last byte, takes stale
+// bytes for a chunk length and spins for minutes over it.
 bool pngChunksFit(const uint8_t* data, size_t size) {
     size_t at = 8;  // after the signature
     while (at + 8 <= size) {
@@ -37,7 +38,7 @@ bool pngChunksFit(const uint8_t* data, size_t size) {
         at += 12 + static_cast<size_t>(length);
         if (end) return true;
     }
-    return true;  // cut short between chunks: the PNG library reports that itself
+    return false;  // cut short, between chunks or inside a chunk header
 }
 
 }  // namespace
@@ -56,8 +57,9 @@ bool Image::initWithImageData(const uint8_t* data, size_t size, const std::strin
         TF_LOGW("Image: '%s' is too large", nameForLog.c_str());
         return false;
     }
-    // Only the two formats pictures ship in, told by their signatures: the other decoders the image
-    // library carries (SVG, TGA, ...) never see outside bytes (its SVG reader leaks on broken input).
+    // Only the two formats pictures ship in, told by their signatures, each through its own decoder: the
+    // library's typed load still sniffs every format it knows (a JPEG signature followed by "<svg" reached
+    // its SVG reader, which leaks on broken input), so the other decoders never see outside bytes.
     static const uint8_t kPng[] = {0x89, 'P', 'N', 'G'};
     static const uint8_t kJpeg[] = {0xFF, 0xD8, 0xFF};
     const char* type = size >= sizeof kPng && std::memcmp(data, kPng, sizeof kPng) == 0      ? "PNG"
@@ -68,13 +70,17 @@ bool Image::initWithImageData(const uint8_t* data, size_t size, const std::strin
         return false;
     }
     if (type[0] == 'P' && !pngChunksFit(data, size)) {
-        TF_LOGW("Image: '%s' is a broken PNG (a chunk runs past the end of the file)", nameForLog.c_str());
+        TF_LOGW(
+            "Image: '%s' is a broken PNG (a chunk runs past the end of the file, or the end chunk is "
+            "missing)",
+            nameForLog.c_str());
         return false;
     }
     initImageLibrary();
     SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
     if (rw == nullptr) return false;
-    SDL_Surface* loaded = IMG_LoadTyped_RW(rw, 1, type);
+    SDL_Surface* loaded = type[0] == 'P' ? IMG_LoadPNG_RW(rw) : IMG_LoadJPG_RW(rw);
+    SDL_RWclose(rw);
     if (loaded == nullptr) {
         TF_LOGW("Image: cannot decode '%s': %s", nameForLog.c_str(), IMG_GetError());
         return false;

@@ -379,6 +379,10 @@ TEST(ImageDecode, OnlyPngAndJpegBytesAreDecoded) {
         {"bitmap.png", std::string("BM") + std::string(60, '\0'), false},
         {"cut.png", png.substr(0, 3), false},
         {"long_chunk.png", longChunk, false},
+        // Chunks that fit but stop before the end chunk: the reader went on into stale bytes for minutes.
+        {"png_without_end_chunk", fixture("png_without_end_chunk"), false},
+        // A JPEG signature, then "<svg": the library's format sniffing handed it to its leaking SVG reader.
+        {"jpeg_signature_then_svg", fixture("jpeg_signature_then_svg"), false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
