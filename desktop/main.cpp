@@ -29,15 +29,17 @@
 #include "engine/render/NullRenderer.h"
 #include "engine/render/TextureCache.h"
 #include "data/SongManager.h"
+#include "frame/NamedScreens.h"
 #include "frame/SplashScene.h"
 #include "frame/TunefrostApplication.h"
 #include "home/HomeScene.h"
+#include "home/HomeNamedScreens.h"
 #include "home/HomeScenes.h"
 #include "home/ResultScreenLinks.h"
 
 namespace {
 
-const char* kUsage =
+const char* kUsageHead =
     "usage: tunefrost [options]\n"
     "  --assets DIR       asset root (default: the build's asset tree)\n"
     "  --data-dir DIR     the player's data directory (default $XDG_DATA_HOME/tunefrost)\n"
@@ -48,9 +50,23 @@ const char* kUsage =
     "  --lang CODE        device language, e.g. en, zh_CN, ja\n"
     "  --seed N           seed of the random source\n"
     "  --host FILE        settings of the host stand-ins\n"
-    "  --play ID          after loading, play the song with that id instead of going home\n"
+    "  --play ID          after loading, play the song with that id instead of going home\n";
+const char* kUsageTail =
     "  --demo             show the engine's demo scene instead of the game\n"
     "  --help             this text\n";
+
+// The help text, with the screens --screen knows.
+std::string usage() {
+    std::string text = kUsageHead;
+    text += "  --screen NAME      after loading, open that screen instead of going home\n";
+    for (const NamedScreens::Entry& screen : NamedScreens::list()) {
+        std::string line = "                       " + screen.name;
+        if (line.size() < 40) line.resize(40, ' ');
+        text += line + screen.about + "\n";
+    }
+    text += kUsageTail;
+    return text;
+}
 
 struct Options {
     std::string assets;
@@ -65,6 +81,7 @@ struct Options {
     unsigned long seed = 0;
     std::string hostFile;
     int playSong = 0;
+    std::string screen;
     bool demo = false;
 };
 
@@ -141,7 +158,7 @@ bool parseOptions(int argc, char** argv, Options& o, bool& exitNow) {
         std::string a = argv[i];
         auto value = [&](const char*& out) {
             if (i + 1 >= argc) {
-                std::fprintf(stderr, "tunefrost: %s needs a value\n%s", a.c_str(), kUsage);
+                std::fprintf(stderr, "tunefrost: %s needs a value\n%s", a.c_str(), usage().c_str());
                 return false;
             }
             out = argv[++i];
@@ -153,7 +170,7 @@ bool parseOptions(int argc, char** argv, Options& o, bool& exitNow) {
         };
         const char* v = nullptr;
         if (a == "--help" || a == "-h") {
-            std::printf("%s", kUsage);
+            std::printf("%s", usage().c_str());
             exitNow = true;
             return true;
         } else if (a == "--headless") {
@@ -206,13 +223,21 @@ bool parseOptions(int argc, char** argv, Options& o, bool& exitNow) {
                 return false;
             }
             o.playSong = static_cast<int>(id);
+        } else if (a == "--screen") {
+            if (!value(v)) return false;
+            if (!NamedScreens::has(v)) {
+                std::fprintf(stderr, "tunefrost: --screen knows no screen '%s'; it knows: %s\n", v,
+                             NamedScreens::names().c_str());
+                return false;
+            }
+            o.screen = v;
         } else if (a == "--demo") {
             o.demo = true;
         } else if (a == "--host") {
             if (!value(v)) return false;
             o.hostFile = v;
         } else {
-            std::fprintf(stderr, "tunefrost: unknown option '%s'\n%s", a.c_str(), kUsage);
+            std::fprintf(stderr, "tunefrost: unknown option '%s'\n%s", a.c_str(), usage().c_str());
             return false;
         }
     }
@@ -242,6 +267,8 @@ int main(int argc, char** argv) {
     const auto launched = std::chrono::steady_clock::now();
     Options options;
     bool exitNow = false;
+    // The screens --screen opens, before the command line is read: the help text lists them.
+    installHomeNamedScreens();
     if (!parseOptions(argc, argv, options, exitNow)) return 2;
     if (exitNow) return 0;
 
@@ -262,6 +289,8 @@ int main(int argc, char** argv) {
     if (options.demo) TunefrostApplication::setFirstSceneFactory([] { return tf::DemoScene::create(); });
     // --play: the loading scene starts that song in place of the home scene.
     SplashScene::setLaunchSong(options.playSong);
+    // --screen: the loading scene opens that screen in place of the home scene.
+    SplashScene::setLaunchScreen(options.screen);
     app->initGLContextAttrs();
 
     tf::Director* director = tf::Director::getInstance();

@@ -18,6 +18,7 @@
 #include "frame/CStrinCfg.h"
 #include "frame/GameConfig.h"
 #include "frame/MultiLanguageManager.h"
+#include "frame/NamedScreens.h"
 #include "frame/SceneRoutes.h"
 #include "frame/qorUIProgressBar.h"
 #include "myad/MobileAdsLibrary.h"
@@ -27,6 +28,11 @@ namespace {
 int& launchSong() {
     static int song = 0;
     return song;
+}
+
+std::string& launchScreen() {
+    static std::string name;
+    return name;
 }
 
 // The atlases the steps add, in their order.
@@ -40,6 +46,8 @@ void addAtlas(const char* plist) { tf::SpriteFrameCache::getInstance()->addSprit
 }  // namespace
 
 void SplashScene::setLaunchSong(int songId) { launchSong() = songId > 0 ? songId : 0; }
+
+void SplashScene::setLaunchScreen(const std::string& name) { launchScreen() = name; }
 
 SplashScene::~SplashScene() {
     unscheduleAllCallbacks();
@@ -162,6 +170,16 @@ void SplashScene::startGame(float) {
         records->startGamePlay(song, false);
         if (records->getIsGamePlaying()) return;
         TF_LOGE("SplashScene: song %d could not be started; going on as usual", song);
+    }
+    if (!launchScreen().empty()) {
+        const std::string name = launchScreen();
+        launchScreen().clear();
+        if (tf::Scene* screen = NamedScreens::create(name)) {
+            TF_LOGI("SplashScene: loaded; on to the screen \"%s\"", name.c_str());
+            tf::Director::getInstance()->replaceScene(screen);
+            return;
+        }
+        TF_LOGE("SplashScene: the screen \"%s\" could not be opened; going on as usual", name.c_str());
     }
     TF_LOGI("SplashScene: loaded; on to the %s scene", guided ? "home" : "first-song");
     tf::Scene* next = guided ? SceneRoutes::createHomeScene() : SceneRoutes::createFirstSongScene();

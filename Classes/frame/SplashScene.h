@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "frame/CSceneEx.h"
@@ -41,6 +42,9 @@ class SplashScene : public CSceneEx {
 
     // A song to start instead of the next scene once loading is done (the desktop's --play); 0 for none.
     static void setLaunchSong(int songId);
+    // A screen (see NamedScreens) to open instead of the next scene once loading is done (the desktop's
+    // --screen); "" for none. A launch song goes first.
+    static void setLaunchScreen(const std::string& name);
 
     int getStepIndex() const { return m_stepIndex; }
     int getStepCount() const { return static_cast<int>(m_steps.size()); }

@@ -41,6 +41,22 @@ check "empty data folder" 2 "--data-dir needs a value, not an empty one" --data-
 check "empty asset folder name" 2 "--assets needs a value, not an empty one" --assets ""
 check "flag without its value" 2 "--frames needs a value" --frames
 check "unknown flag" 2 "unknown option '--bogus'" --bogus
+check "unknown screen" 2 "--screen knows no screen 'bogus'; it knows: " --screen bogus
+check "screen without its name" 2 "--screen needs a value" --screen
+
+# Every screen --help lists opens after loading (some 200 frames) in place of the home scene.
+screens=$("$program" --help | sed -n '/--screen NAME/,/--demo/p' | sed -n 's/^                       \([^ ]\{1,\}\).*/\1/p')
+checked=$((checked + 1))
+if [ -z "$screens" ]; then
+    echo "FAIL --help lists no screen for --screen"
+    failures=$((failures + 1))
+else
+    echo "ok   --help lists the screens: $(echo $screens)"
+fi
+for screen in $screens; do
+    check "screen $screen" 0 "on to the screen \"$screen\"" \
+        --screen "$screen" --headless --frames 240 --data-dir "$(run "screen-$screen")"
+done
 
 # Assets that are not there: the folder is named and the program stops.
 check "missing asset folder" 1 "the asset folder \"$work/nowhere/\" cannot be read" \

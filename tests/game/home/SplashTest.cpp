@@ -7,7 +7,9 @@
 #include "frame/SplashScene.h"
 #include "frame/TunefrostApplication.h"
 #include "frame/qorUIProgressBar.h"
+#include "frame/NamedScreens.h"
 #include "home/FirstSongScene.h"
+#include "home/HomeNamedScreens.h"
 
 namespace tftest {
 namespace {
@@ -101,6 +103,41 @@ TEST_F(SplashTest, ALaunchSongIsPlayedInPlaceOfTheNextScene) {
     ASSERT_NE(again, nullptr);
     ASSERT_TRUE(waitUntil([&] { return m_harness->runningScene() != again; }, 300));
     EXPECT_NE(dynamic_cast<HomeScene*>(m_harness->runningScene()), nullptr);
+}
+
+TEST_F(SplashTest, ALaunchScreenOpensOnceInPlaceOfTheNextScene) {
+    // A first run, which would otherwise go to the first-song scene.
+    GameData::getInstance()->setIsFirstSongGuided(false);
+    NamedScreens::add("shown", "a test dialog", [] {
+        return DialogScreenScene::create([]() -> tf::Node* { return tf::Layer::create(); });
+    });
+    struct Case {
+        const char* screen;
+        bool opened;  // else the usual next scene
+    };
+    for (const Case& c : {Case{"shown", true}, Case{"nowhere", false}}) {
+        SCOPED_TRACE(c.screen);
+        SplashScene::setLaunchScreen(c.screen);
+        SplashScene* splash = runSplash();
+        ASSERT_NE(splash, nullptr);
+        ASSERT_TRUE(waitUntil([&] { return m_harness->runningScene() != splash; }, 300));
+        auto* screen = dynamic_cast<DialogScreenScene*>(m_harness->runningScene());
+        EXPECT_EQ(screen != nullptr, c.opened);
+        EXPECT_EQ(dynamic_cast<FirstSongScene*>(m_harness->runningScene()) != nullptr, !c.opened);
+        if (screen) {
+            EXPECT_EQ(screen->getDialog()->getParent(), screen);
+            // The back key leaves the screen for the home scene.
+            m_harness->pressKey(tf::KeyCode::KEY_BACK);
+            frames(2);
+            EXPECT_NE(dynamic_cast<HomeScene*>(m_harness->runningScene()), nullptr);
+        }
+        // Only once: the next loading scene goes on as usual.
+        SplashScene* again = runSplash();
+        ASSERT_NE(again, nullptr);
+        ASSERT_TRUE(waitUntil([&] { return m_harness->runningScene() != again; }, 300));
+        EXPECT_EQ(dynamic_cast<DialogScreenScene*>(m_harness->runningScene()), nullptr);
+    }
+    NamedScreens::clear();
 }
 
 }  // namespace
