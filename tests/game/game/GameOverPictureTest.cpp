@@ -1,7 +1,7 @@
 // The result screen drawn by the real renderer with the shipped pictures after a failed run, a one-star
 // run, a three-crown run and a level-up. Each picture is saved for a look and probed where it must show.
 #include "ResultFixture.h"
-#include "ScenePictureFixture.h"
+#include "support/PictureOf.h"
 #include "home/ResultScreenLinks.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The playing scene drawn by the real renderer with the shipped pictures: at the start tile, mid-run with a
 // long tile held, in the bonus round and under the relive offer. Each picture is saved for a look and
 // checked where the head-up display must show.
-#include "ScenePictureFixture.h"
+#include "support/PictureOf.h"
 #include "ScenePlayFixture.h"
 #include "game/GameSceneFade.h"
 

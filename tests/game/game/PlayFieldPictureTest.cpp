@@ -1,6 +1,5 @@
 // The play field drawn by the real renderer with the shipped tile pictures, mid-run with a long tile held,
 // saved for a look and checked where tiles and empty cells must be.
-#include <cstdlib>
 #include <memory>
 
 #include "PlayFieldFixture.h"
@@ -8,7 +7,7 @@
 #include "engine/render/AnimationCache.h"
 #include "engine/render/TextureCache.h"
 #include "frame/DataDecode.h"
-#include "support/OffscreenGL.h"
+#include "support/PictureOf.h"
 
 namespace {
 
@@ -40,9 +39,7 @@ class FieldPicture : public tftest::PlayField {
         m_gl.close();
         PlayField::TearDown();
     }
-    static int brightness(uint32_t rgba) {
-        return static_cast<int>(((rgba >> 24) & 0xFF) + ((rgba >> 16) & 0xFF) + ((rgba >> 8) & 0xFF));
-    }
+    static int brightness(uint32_t rgba) { return tftest::brightness(rgba); }
     // The pixel under a point in design space (720 x 1280, origin bottom-left).
     static uint32_t pixelAt(const tf::Image& image, const tf::Vec2& p) {
         const float scale = static_cast<float>(kFrameW) / 720.0f;
@@ -82,9 +79,7 @@ TEST_F(FieldPicture, TilesLookLikeTilesMidRun) {
     EXPECT_NE(player.held()->getPressedTop()->getChildByName("press_particle"), nullptr);
     tf::Image image;
     ASSERT_TRUE(m_gl.renderer()->readPixels(image));
-    const char* out = std::getenv("TF_SCREENSHOT_DIR");
-    const std::string path = std::string(out ? out : ".") + "/play_field.png";
-    EXPECT_TRUE(image.saveToPNG(path)) << path;
+    tftest::saveShot(image, "play_field");
 
     // The next short tile is dark, an empty cell beside it is white, the held tile's pressed part is lit.
     BlockRow* next = m_layer->getNextBlockForPlay(false);

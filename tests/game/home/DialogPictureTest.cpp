@@ -23,27 +23,12 @@
 #include "level/LevelUpDialog.h"
 #include "level/UnlockSongDialog.h"
 #include "game/home/DialogStage.h"
-#include "support/OffscreenGL.h"
+#include "support/PictureOf.h"
 
 namespace {
 
-constexpr int kFrameW = 432;
-constexpr int kFrameH = 768;
-
-class DialogPicture : public tftest::DialogStage {
+class DialogPicture : public tftest::PictureOf<tftest::DialogStage> {
   protected:
-    void SetUp() override {
-        if (!tftest::OffscreenGL::available()) GTEST_SKIP() << "no offscreen GL context here";
-        DialogStage::SetUp();
-        ASSERT_TRUE(m_gl.open(kFrameW, kFrameH));
-        m_frameSize = tf::Size(kFrameW, kFrameH);
-        m_pictureRenderer = m_gl.renderer();
-    }
-    void TearDown() override {
-        if (!m_gl.isOpen()) return;
-        DialogStage::TearDown();
-        m_gl.close();
-    }
     // The home scene after today's sign-in, with its song list tab, and a picture of it alone.
     HomeScene* home() {
         stage();
@@ -52,20 +37,12 @@ class DialogPicture : public tftest::DialogStage {
         if (!scene) return nullptr;
         tf::Director::getInstance()->replaceScene(scene);
         frames(40);
-        m_before = image();
+        m_before = grab();
         return dynamic_cast<HomeScene*>(m_harness->runningScene());
-    }
-    tf::Image image() {
-        tf::Image out;
-        EXPECT_TRUE(m_gl.renderer()->readPixels(out));
-        return out;
     }
     // Saves the last frame as name.png and checks that the node's box looks different from the home scene.
     void shot(const std::string& name, tf::Node* panel) {
-        const tf::Image after = image();
-        const char* dir = std::getenv("TF_SCREENSHOT_DIR");
-        const std::string path = std::string(dir ? dir : ".") + "/" + name + ".png";
-        EXPECT_TRUE(after.saveToPNG(path)) << path;
+        const tf::Image after = PictureOf::shot(name);
         ASSERT_NE(panel, nullptr);
         const tf::Vec2 a = panel->convertToWorldSpace(tf::Vec2(0, 0));
         const tf::Vec2 b = panel->convertToWorldSpace(
@@ -98,7 +75,6 @@ class DialogPicture : public tftest::DialogStage {
         return dialog;
     }
 
-    tftest::OffscreenGL m_gl;
     tf::Image m_before;
 };
 
@@ -156,7 +132,7 @@ TEST_F(DialogPicture, CollectFlightMidWay) {
     CollectRewardDialog* dialog = CollectRewardDialog::create(LOTTERY_REWARD_GOLD, 100);
     add(dialog, "dialog_lottery");
     frames(45);
-    const tf::Image after = image();
+    const tf::Image after = grab();
     const char* dir = std::getenv("TF_SCREENSHOT_DIR");
     EXPECT_TRUE(after.saveToPNG(std::string(dir ? dir : ".") + "/dialog_collect.png"));
     EXPECT_EQ(dialog->getParent(), m_harness->runningScene());
@@ -202,7 +178,7 @@ TEST_F(DialogPicture, GiftOpeningAndItsDoublingOffer) {
     add(opening, "dialog_lottery");
     frames(50);
     const char* dir = std::getenv("TF_SCREENSHOT_DIR");
-    EXPECT_TRUE(image().saveToPNG(std::string(dir ? dir : ".") + "/dialog_gift_opening.png"));
+    EXPECT_TRUE(grab().saveToPNG(std::string(dir ? dir : ".") + "/dialog_gift_opening.png"));
     ASSERT_NE(opening->getChildByName("gift_ani"), nullptr);
     frames(80);
     shot("dialog_gift_icons", opening->getGoldIcon());
@@ -236,7 +212,7 @@ TEST_F(DialogPicture, SignInCardAndItsBox) {
         [&] { return (box = m_harness->findByType<LotteryBoxRewardDialog>(card)) != nullptr; }, 60 * 2));
     frames(30);
     const char* dir = std::getenv("TF_SCREENSHOT_DIR");
-    EXPECT_TRUE(image().saveToPNG(std::string(dir ? dir : ".") + "/dialog_signin_box.png"));
+    EXPECT_TRUE(grab().saveToPNG(std::string(dir ? dir : ".") + "/dialog_signin_box.png"));
 }
 
 TEST_F(DialogPicture, LotteryBoardAndItsPrize) {

@@ -1,14 +1,13 @@
 // The home screens drawn by the real renderer with the shipped pictures: the loading scene, the home
 // scene on each tab, the first-song scene, and the home scene on a tall screen. Each picture is saved
 // for a look and checked where something must show.
-#include <cstdlib>
 #include <string>
 
 #include "HomeFixture.h"
 #include "frame/SplashScene.h"
 #include "frame/qorUIProgressBar.h"
 #include "home/FirstSongScene.h"
-#include "support/OffscreenGL.h"
+#include "support/PictureOf.h"
 
 namespace tftest {
 namespace {
@@ -42,13 +41,8 @@ class HomePicture : public HomeTest {
     tf::Image shot(const std::string& name) {
         tf::Image image;
         EXPECT_TRUE(m_gl.renderer()->readPixels(image));
-        const char* out = std::getenv("TF_SCREENSHOT_DIR");
-        const std::string path = std::string(out ? out : ".") + "/" + name + ".png";
-        EXPECT_TRUE(image.saveToPNG(path)) << path;
+        saveShot(image, name);
         return image;
-    }
-    static int brightness(uint32_t rgba) {
-        return static_cast<int>(((rgba >> 24) & 0xFF) + ((rgba >> 16) & 0xFF) + ((rgba >> 8) & 0xFF));
     }
     // The pixel under a point in design space (origin bottom-left).
     uint32_t pixelAt(const tf::Image& image, const tf::Vec2& p) const {

@@ -1,7 +1,6 @@
 // The profile tab, the language list and the medals scene drawn by the real renderer with the shipped
 // pictures and fonts, in English, Arabic, Chinese and Russian. Each picture is saved for a look; the texts
 // must fit the pictures they sit on in every one of these languages.
-#include <cstdlib>
 #include <string>
 
 #include "ProfileStage.h"
@@ -12,13 +11,10 @@
 #include "home/MedalListLayer.h"
 #include "home/MedalRecievedDialog.h"
 #include "home/MedalScene.h"
-#include "support/OffscreenGL.h"
+#include "support/PictureOf.h"
 
 namespace tftest {
 namespace {
-
-constexpr int kFrameW = 432;
-constexpr int kFrameH = 768;
 
 struct Language {
     int value;
@@ -26,27 +22,8 @@ struct Language {
 };
 const Language kLanguages[] = {{0, "english"}, {12, "arabic"}, {1, "chinese"}, {7, "russian"}};
 
-class ProfilePicture : public ProfileStage {
+class ProfilePicture : public PictureOf<ProfileStage> {
   protected:
-    void SetUp() override {
-        if (!OffscreenGL::available()) GTEST_SKIP() << "no offscreen GL context here";
-        ProfileStage::SetUp();
-        ASSERT_TRUE(m_gl.open(kFrameW, kFrameH));
-        m_frameSize = tf::Size(kFrameW, kFrameH);
-        m_pictureRenderer = m_gl.renderer();
-    }
-    void TearDown() override {
-        if (!m_gl.isOpen()) return;
-        ProfileStage::TearDown();
-        m_gl.close();
-    }
-    void shot(const std::string& name) {
-        tf::Image image;
-        ASSERT_TRUE(m_gl.renderer()->readPixels(image));
-        const char* dir = std::getenv("TF_SCREENSHOT_DIR");
-        const std::string path = std::string(dir ? dir : ".") + "/" + name + ".png";
-        EXPECT_TRUE(image.saveToPNG(path)) << path;
-    }
     // Every label under root lies inside the picture it is drawn on (its nearest sprite ancestor that has
     // a size), so no text runs off its row, box or button; gives how many labels were measured.
     int labelsFit(tf::Node* root, const std::string& where) {
@@ -65,8 +42,6 @@ class ProfilePicture : public ProfileStage {
         }
         return measured;
     }
-
-    OffscreenGL m_gl;
 };
 
 TEST_F(ProfilePicture, TheProfileTabInEachLanguage) {

@@ -1,69 +1,21 @@
 // The song list drawn by the real renderer with the shipped pictures: each tab, a locked and an unlocked
 // cell of every unlock type, and the tutorial spotlight. Each picture is saved for a look and checked
 // where it must show something.
-#include <cstdlib>
-
 #include "SongListFixture.h"
 #include "engine/base/Integer.h"
 #include "engine/render/Image.h"
 #include "game/StarCrownView.h"
 #include "level/BaseToturialDialog.h"
 #include "level/RewardSongSelectItem.h"
-#include "support/OffscreenGL.h"
+#include "support/PictureOf.h"
 
 namespace {
 
 using tftest::SongListStage;
 
-constexpr int kFrameW = 432;
-constexpr int kFrameH = 768;
-
-class SongListPicture : public SongListStage {
+class SongListPicture : public tftest::PictureOf<SongListStage> {
   protected:
-    void SetUp() override {
-        if (!tftest::OffscreenGL::available()) GTEST_SKIP() << "no offscreen GL context here";
-        SongListStage::SetUp();
-        ASSERT_TRUE(m_gl.open(kFrameW, kFrameH));
-        m_frameSize = tf::Size(kFrameW, kFrameH);
-        m_pictureRenderer = m_gl.renderer();
-    }
-    void TearDown() override {
-        if (!m_gl.isOpen()) return;
-        SongListStage::TearDown();
-        m_gl.close();
-    }
-    tf::Image shot(const std::string& name) {
-        tf::Image image;
-        EXPECT_TRUE(m_gl.renderer()->readPixels(image));
-        const char* out = std::getenv("TF_SCREENSHOT_DIR");
-        const std::string path = std::string(out ? out : ".") + "/" + name + ".png";
-        EXPECT_TRUE(image.saveToPNG(path)) << path;
-        return image;
-    }
-    static int brightness(uint32_t rgba) {
-        return static_cast<int>(((rgba >> 24) & 0xFF) + ((rgba >> 16) & 0xFF) + ((rgba >> 8) & 0xFF));
-    }
-    static uint32_t pixelAt(const tf::Image& image, const tf::Vec2& p) {
-        const float scale = static_cast<float>(kFrameW) / 720.0f;
-        return image.getPixel(static_cast<int>(p.x * scale), static_cast<int>(kFrameH - 1 - p.y * scale));
-    }
-    // How many sample points of the node's box stand out from the pixel just left of it.
-    static int marks(const tf::Image& image, tf::Node* node) {
-        if (!node) return 0;
-        const tf::Vec2 a = node->convertToWorldSpace(tf::Vec2(0, 0));
-        const tf::Vec2 b =
-            node->convertToWorldSpace(tf::Vec2(node->getContentSize().width, node->getContentSize().height));
-        const uint32_t outside = pixelAt(image, tf::Vec2(std::max(a.x - 6.0f, 0.0f), (a.y + b.y) / 2));
-        int differing = 0;
-        for (float x = a.x + 2; x < b.x - 2; x += 4)
-            for (float y = a.y + 2; y < b.y - 2; y += 4)
-                if (std::abs(brightness(pixelAt(image, tf::Vec2(x, y))) - brightness(outside)) > 60)
-                    ++differing;
-        return differing;
-    }
     void settle() { frames(20); }
-
-    tftest::OffscreenGL m_gl;
 };
 
 TEST_F(SongListPicture, EachTab) {

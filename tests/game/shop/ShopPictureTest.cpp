@@ -1,7 +1,6 @@
 // The shop drawn by the real renderer with the shipped pictures: a new day (top and bottom of the column),
 // everything taken, the skin band removed, and Arabic. Each picture is saved for a look and checked where
 // it must show something.
-#include <cstdlib>
 
 #include "data/GameData.h"
 #include "data/ThemeManager.h"
@@ -12,31 +11,24 @@
 #include "frame/MySprite.h"
 #include "shop/ShopStore.h"
 #include "game/home/DialogStage.h"
-#include "support/OffscreenGL.h"
+#include "support/PictureOf.h"
 
 namespace {
 
-constexpr int kFrameW = 432;
-constexpr int kFrameH = 768;
-
-class ShopPicture : public tftest::DialogStage {
+class ShopPicture : public tftest::PictureOf<tftest::DialogStage> {
   protected:
     void SetUp() override {
-        if (!tftest::OffscreenGL::available()) GTEST_SKIP() << "no offscreen GL context here";
-        DialogStage::SetUp();
-        ASSERT_TRUE(m_gl.open(kFrameW, kFrameH));
-        m_frameSize = tf::Size(kFrameW, kFrameH);
-        m_pictureRenderer = m_gl.renderer();
+        PictureOf::SetUp();
+        if (!m_gl.isOpen()) return;
         m_settings.rewarded = {tf::AdLoadMode::Instant, 0.0, 0.2, "viewed"};
     }
     void TearDown() override {
         if (!m_gl.isOpen()) return;
         if (m_page) m_page->removeFromParent();
         m_page.reset();
-        DialogStage::TearDown();
+        PictureOf::TearDown();
         MultiLanguageManager::getInstance()->reset();
         MultiLanguageManager::getInstance()->loadLanguage(0, false);
-        m_gl.close();
     }
     ShopStore* open() {
         stage();
@@ -50,33 +42,16 @@ class ShopPicture : public tftest::DialogStage {
     }
     tf::Image shot(const std::string& name) {
         frames(20);
-        tf::Image image;
-        EXPECT_TRUE(m_gl.renderer()->readPixels(image));
-        const char* out = std::getenv("TF_SCREENSHOT_DIR");
-        const std::string path = std::string(out ? out : ".") + "/" + name + ".png";
-        EXPECT_TRUE(image.saveToPNG(path)) << path;
-        return image;
+        return PictureOf::shot(name);
     }
-    static int brightness(uint32_t rgba) {
-        return static_cast<int>(((rgba >> 24) & 0xFF) + ((rgba >> 16) & 0xFF) + ((rgba >> 8) & 0xFF));
-    }
-    // How many sample points of the node's box differ from the pixel just left of it.
+    // How many sample points of an on-screen node's box differ from the pixel just left of it.
     static int marks(const tf::Image& image, tf::Node* node) {
         if (!node) return 0;
-        const float scale = static_cast<float>(kFrameW) / 720.0f;
-        auto at = [&](float x, float y) {
-            return image.getPixel(static_cast<int>(x * scale), static_cast<int>(kFrameH - 1 - y * scale));
-        };
         const tf::Vec2 a = node->convertToWorldSpace(tf::Vec2(0, 0));
         const tf::Vec2 b =
             node->convertToWorldSpace(tf::Vec2(node->getContentSize().width, node->getContentSize().height));
         if (a.y < 0 || b.y > 1280) return 0;
-        const int outside = brightness(at(std::max(a.x - 6.0f, 0.0f), (a.y + b.y) / 2));
-        int differing = 0;
-        for (float x = a.x + 2; x < b.x - 2; x += 4)
-            for (float y = a.y + 2; y < b.y - 2; y += 4)
-                if (std::abs(brightness(at(x, y)) - outside) > 60) ++differing;
-        return differing;
+        return PictureOf::marks(image, node);
     }
     void takeEverything() {
         setBalances(100000, 100000);
@@ -100,7 +75,6 @@ class ShopPicture : public tftest::DialogStage {
         seconds(4);
     }
 
-    tftest::OffscreenGL m_gl;
     tf::RefPtr<ShopStore> m_page;
 };
 
