@@ -2,7 +2,6 @@
 // pictures and saved for a look; and qor_SaveToFile writing a node's picture into the writable directory.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
@@ -22,6 +21,7 @@
 #include "frame/DataDecode.h"
 #include "frame/QorUtils.h"
 #include "game/frame/FrameFixture.h"
+#include "support/PictureOf.h"
 #include "support/ScopedTempDir.h"
 
 namespace {
@@ -86,9 +86,7 @@ class Pictures : public ::testing::Test {
         EXPECT_TRUE(m_renderer->readPixels(image));
         return image;
     }
-    static int brightness(uint32_t rgba) {
-        return ((rgba >> 24) & 0xFF) + ((rgba >> 16) & 0xFF) + ((rgba >> 8) & 0xFF);
-    }
+    static int brightness(uint32_t rgba) { return tftest::brightness(rgba); }
 
     tf::GLContext m_context;
     std::unique_ptr<tf::GLRenderer> m_renderer;
@@ -110,9 +108,7 @@ TEST_F(Pictures, NinePatchDialogOverAScene) {
     scene->addChild(dialog, 101);
     m_harness->stepSeconds(0.5f);  // the pop-in is over
     const tf::Image after = readBack();
-    const char* out = std::getenv("TF_SCREENSHOT_DIR");
-    const std::string path = std::string(out ? out : ".") + "/nine_patch_dialog.png";
-    EXPECT_TRUE(after.saveToPNG(path)) << path;
+    tftest::saveShot(after, "nine_patch_dialog");
 
     // The mask dims what lies outside the panel; the panel's middle is white.
     const int cornerBefore = brightness(before.getPixel(20, 20));

@@ -1,7 +1,6 @@
 // Every dialog of levels, unlocks and currency drawn by the real renderer over the home scene with the
 // shipped pictures and strings. Each picture is saved for a look, and the dialog's panel must change what
 // the home scene showed there.
-#include <cstdlib>
 
 #include "data/LevelUpCredit.h"
 #include "data/SignInManager.h"
@@ -132,9 +131,7 @@ TEST_F(DialogPicture, CollectFlightMidWay) {
     CollectRewardDialog* dialog = CollectRewardDialog::create(LOTTERY_REWARD_GOLD, 100);
     add(dialog, "dialog_lottery");
     frames(45);
-    const tf::Image after = grab();
-    const char* dir = std::getenv("TF_SCREENSHOT_DIR");
-    EXPECT_TRUE(after.saveToPNG(std::string(dir ? dir : ".") + "/dialog_collect.png"));
+    PictureOf::shot("dialog_collect");
     EXPECT_EQ(dialog->getParent(), m_harness->runningScene());
 }
 
@@ -177,8 +174,7 @@ TEST_F(DialogPicture, GiftOpeningAndItsDoublingOffer) {
     opening->setGold(120);
     add(opening, "dialog_lottery");
     frames(50);
-    const char* dir = std::getenv("TF_SCREENSHOT_DIR");
-    EXPECT_TRUE(grab().saveToPNG(std::string(dir ? dir : ".") + "/dialog_gift_opening.png"));
+    PictureOf::shot("dialog_gift_opening");
     ASSERT_NE(opening->getChildByName("gift_ani"), nullptr);
     frames(80);
     shot("dialog_gift_icons", opening->getGoldIcon());
@@ -211,8 +207,7 @@ TEST_F(DialogPicture, SignInCardAndItsBox) {
     ASSERT_TRUE(waitUntil(
         [&] { return (box = m_harness->findByType<LotteryBoxRewardDialog>(card)) != nullptr; }, 60 * 2));
     frames(30);
-    const char* dir = std::getenv("TF_SCREENSHOT_DIR");
-    EXPECT_TRUE(grab().saveToPNG(std::string(dir ? dir : ".") + "/dialog_signin_box.png"));
+    PictureOf::shot("dialog_signin_box");
 }
 
 TEST_F(DialogPicture, LotteryBoardAndItsPrize) {
