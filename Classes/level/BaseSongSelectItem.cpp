@@ -3,10 +3,13 @@
 
 #include "data/SongRecordManager.h"
 #include "level/SongSelectItem.h"
+#include "level/SpecialSongItemFade.h"
+#include "level/SpecialSongItemLittleStar.h"
 
 BaseSongSelectItem* BaseSongSelectItem::createLevel(SongRecordModel* record, const tf::Size& size) {
-    // Gap: songs 2 and 91 have themed cells of their own that are not built yet; until they are, these
-    // songs show in an ordinary level cell.
+    const int id = record ? record->getID() : 0;
+    if (id == kLittleStarSongId) return SpecialSongItemLittleStar::create(record, size);
+    if (id == kFadeSongId) return SpecialSongItemFade::create(record, size);
     return SongSelectItem::create(record, size, SONG_ITEM_LEVEL);
 }
 

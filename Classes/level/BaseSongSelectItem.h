@@ -17,6 +17,10 @@ enum SONG_ITEM_TYPE {
     SONG_ITEM_FADE = 4,
 };
 
+// The two songs with themed cells of their own: song 2 (the night sky) and the fading-tile song.
+constexpr int kLittleStarSongId = 2;
+constexpr int kFadeSongId = 91;
+
 class BaseSongSelectItem : public tf::Sprite {
   public:
     // (cell, record)

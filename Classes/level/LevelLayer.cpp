@@ -27,8 +27,11 @@
 #include "level/BaseToturialDialog.h"
 #include "level/LevelSongGroupItem.h"
 #include "level/RewardSongSelectItem.h"
+#include "level/SongAdsViewItem.h"
 #include "level/SongListRules.h"
 #include "level/SongSelectItem.h"
+#include "level/SpecialSongItemFade.h"
+#include "level/SpecialSongItemLittleStar.h"
 #include "level/TabRankChartControl.h"
 #include "level/UnlockSongDialog.h"
 #include "myad/AHAEventsManager.h"
@@ -248,7 +251,11 @@ void LevelLayer::_cellProcess(tf::Node*) {
         return;
     }
     BaseDataModel* model = m_rows[index];
-    if (!model) return;
+    if (!model) {
+        // The missing house ad: an empty row, also when the cell held another row before.
+        cell->removeChildByName(kContent);
+        return;
+    }
     const int tab = GameData::getInstance()->getLevelRankType();
     int itemType = SONG_ITEM_NORMAL;
     if (tab == SONG_RANK_LEVEL) itemType = SONG_ITEM_LEVEL;
@@ -263,19 +270,28 @@ void LevelLayer::addOrUpdateItem(tf::TableViewCell* cell, ssize_t, BaseDataModel
     switch (model->getModelType()) {
         case DATA_MODEL_SONG_RECORD: {
             auto* record = static_cast<SongRecordModel*>(model);
-            if (record->getUnlockType() == SONG_UNLOCK_LEVEL_REWARD) {
-                // Gap: song 91's themed cell is not built yet; the reward song cell stands in for it.
+            const int id = record->getID();
+            if (id == kLittleStarSongId || id == kFadeSongId ||
+                record->getUnlockType() == SONG_UNLOCK_LEVEL_REWARD) {
                 if (old) old->removeFromParent();
-                RewardSongSelectItem* item = RewardSongSelectItem::create(record, kSongCellSize);
+                BaseSongSelectItem* item = nullptr;
+                int tag = TAG_REWARD_SONG;
+                if (id == kLittleStarSongId) {
+                    item = SpecialSongItemLittleStar::create(record, kSongCellSize);
+                    tag = TAG_LITTLE_STAR;
+                } else if (id == kFadeSongId) {
+                    item = SpecialSongItemFade::create(record, kSongCellSize);
+                } else {
+                    item = RewardSongSelectItem::create(record, kSongCellSize);
+                }
                 if (!item) return;
                 item->setSongSelectCallback(
                     [this](tf::Ref* s, SongRecordModel* r) { _songItemSelect(s, r); });
                 item->setSongListenCallback(
                     [this](tf::Ref* s, SongRecordModel* r) { onSongListenSelect(s, r); });
-                placeContent(cell, item, TAG_REWARD_SONG);
+                placeContent(cell, item, tag);
                 return;
             }
-            // Gap: song 2's themed cell is not built yet; an ordinary cell stands in for it.
             if (auto* song = dynamic_cast<SongSelectItem*>(old); song && old->getTag() == TAG_SONG) {
                 song->updateRecord(record, itemType);
                 return;
@@ -304,10 +320,17 @@ void LevelLayer::addOrUpdateItem(tf::TableViewCell* cell, ssize_t, BaseDataModel
             placeContent(cell, row, TAG_LEVEL_GROUP);
             return;
         }
-        case DATA_MODEL_HOUSE_AD:
-            // Gap: the cross-promotion cell is not built yet, and the shipped ad list is empty.
+        case DATA_MODEL_HOUSE_AD: {
+            auto* ad = static_cast<AdsViewModel*>(model);
+            if (auto* row = dynamic_cast<SongAdsViewItem*>(old); row && old->getTag() == TAG_HOUSE_AD) {
+                row->updateRecord(ad);
+                return;
+            }
             if (old) old->removeFromParent();
+            if (SongAdsViewItem* row = SongAdsViewItem::create(kSongCellSize, ad))
+                placeContent(cell, row, TAG_HOUSE_AD);
             return;
+        }
         default:
             return;
     }

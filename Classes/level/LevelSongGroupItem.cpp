@@ -13,6 +13,7 @@
 #include "level/LevelRewardItem.h"
 #include "level/RewardSongSelectItem.h"
 #include "level/SongSelectItem.h"
+#include "level/SpecialSongItemFade.h"
 
 namespace {
 constexpr float kRowStep = 180.0f;
@@ -88,7 +89,9 @@ void LevelSongGroupItem::initSongListView() {
         SongRecordModel* record = songs[i];
         BaseSongSelectItem*& slot = m_songItems[i];
         if (slot) {
-            if (record->getID() != 2 && slot->getItemType() == SONG_ITEM_LEVEL) {
+            // An ordinary level cell is reused for an ordinary song; a themed song gets its own cell.
+            const bool themed = record->getID() == kLittleStarSongId || record->getID() == kFadeSongId;
+            if (!themed && slot->getItemType() == SONG_ITEM_LEVEL) {
                 slot->updateRecord(record, SONG_ITEM_LEVEL);
             } else {
                 slot->removeFromParent();
@@ -136,9 +139,10 @@ void LevelSongGroupItem::initSongListView() {
         m_rewardSongItem = nullptr;
     }
     if (SongRecordModel* reward = m_group ? m_group->getRewardSong() : nullptr) {
-        // Gap: song 91 has a themed cell of its own that is not built yet; the reward song cell, whose unlock
-        // rule it shares, stands in for it.
-        m_rewardSongItem = RewardSongSelectItem::create(reward, m_songItemSize);
+        if (reward->getID() == kFadeSongId)
+            m_rewardSongItem = SpecialSongItemFade::create(reward, m_songItemSize);
+        else
+            m_rewardSongItem = RewardSongSelectItem::create(reward, m_songItemSize);
         if (m_rewardSongItem) {
             m_rewardSongItem->setAnchorPoint(tf::Vec2(0.5f, 1));
             m_rewardSongItem->setPosition(x, y);

@@ -5,27 +5,22 @@
 #include <string>
 
 #include "data/LevelInfoManager.h"
-#include "data/SongRecordManager.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/nodes/Scale9Sprite.h"
 #include "frame/CStrinCfg.h"
+#include "frame/MultiLangLabelTTF.h"
 #include "frame/MultiLanguageManager.h"
 #include "frame/MySprite.h"
 #include "frame/QorUtils.h"
-#include "frame/qorUIProgressBar.h"
 #include "game/LikeButton.h"
 #include "game/StarCrownView.h"
-#include "myad/DeviceManager.h"
-#include "myad/FunctionLibrary.h"
-#include "myad/MobileAdsLibrary.h"
-#include "myad/ThinkingAnalyticsLibrary.h"
+#include "level/SongSelectItem.h"
 #include "myad/VideoAdsHandler.h"
 
 namespace {
 
 constexpr float kButtonWidth = 178.0f;
 constexpr float kButtonHeight = 50.0f;
-constexpr const char* kRewardNames = "reward_scenario;reward_song";
 
 tf::Label* label(tf::Node* parent, const std::string& text, float size, const tf::Vec2& anchor,
                  const tf::Vec2& at, const tf::Color3B& colour = tf::Color3B::WHITE) {
@@ -38,22 +33,13 @@ tf::Label* label(tf::Node* parent, const std::string& text, float size, const tf
     return l;
 }
 
-void trackSong(const char* event, int songId) {
-    ThinkingAnalyticsLibrary::getInstance()->trackEventByNameAndList(event, kRewardNames,
-                                                                     "unlocksong;" + std::to_string(songId));
-}
-
-// The level the reward song belongs to: its unlock value, or, where the catalogue leaves that 0, the level
-// of the group that carries it as its reward song.
-int rewardSongLevel(const SongRecordModel* record) {
-    if (record->getUnlockVal() >= 1) return record->getUnlockVal();
-    for (LevelSongGroupModel* group : SongRecordManager::getInstance()->getLevelSongGroupList())
-        if (group && group->getRewardSong() == record) return group->getLevelIndex();
-    return 0;
-}
-
-void alertKey(const char* key) {
-    if (FunctionLibrary* library = FunctionLibrary::getInstance()) library->doAlert(getLocalString(key));
+MultiLangLabelTTF* keyLabel(tf::Node* parent, const char* key, float size, const tf::Vec2& at) {
+    MultiLangLabelTTF* l = MultiLangLabelTTF::create(key, size, tf::Color3B::WHITE);
+    if (!l) return nullptr;
+    l->setAnchorPoint(tf::Vec2(0.5f, 0.5f));
+    l->setPosition(at);
+    parent->addChild(l, 1);
+    return l;
 }
 
 }  // namespace
@@ -95,6 +81,8 @@ bool RewardSongSelectItem::initView() {
     m_cover->setAnchorPoint(tf::Vec2(0, 0.5f));
     m_cover->setPosition(0, H / 2);
     addChild(m_cover);
+    m_hardText = label(this, "", 25, tf::Vec2(1, 0), tf::Vec2());
+    m_hardText->setLocalZOrder(2);
     m_index = tf::LabelAtlas::create("0", "img/number/level_index.png", 18, 28, '0');
     if (m_index) {
         m_index->setAnchorPoint(tf::Vec2(0, 1));
@@ -137,40 +125,21 @@ bool RewardSongSelectItem::initView() {
     m_videoIcon = qor_CreateSprite("song/video.png");
     m_videoIcon->setPosition(52, 24);
     m_button->addChild(m_videoIcon, 1);
-    m_unlockText = label(m_button, getLocalString("btn_unlock"), 32, tf::Vec2(0.5f, 0.5f), tf::Vec2(125, 25));
-    m_playText =
-        label(m_button, getLocalString("btn_play"), 32, tf::Vec2(0.5f, 0.5f), tf::Vec2(kButtonWidth / 2, 25));
+    m_unlockText = keyLabel(m_button, "btn_unlock", 32, tf::Vec2(125, 25));
+    m_playText = keyLabel(m_button, "btn_play", 32, tf::Vec2(kButtonWidth / 2, 25));
     m_noticeDot = qor_CreateSprite("notify_dot.png");
     m_noticeDot->setPosition(kButtonWidth, kButtonHeight);
     m_button->addChild(m_noticeDot, 2);
 
-    // The stars collected against the stars needed.
-    m_progress = tf::Node::create();
-    addChild(m_progress, 1);
-    tf::Sprite* frame = qor_CreateSprite("special_song/fade/fade_pic_3.png");
-    frame->setAnchorPoint(tf::Vec2(0.5f, 0));
-    frame->setPosition(W - 250, 5);
-    m_progress->addChild(frame);
-    m_bar = qorUIProgressBar::create("special_song/fade/fade_pic_1.png", "special_song/fade/fade_pic_2.png");
-    float barLeft = W - 250;
-    float barMid = 12;
-    if (m_bar) {
-        m_bar->setAnchorPoint(tf::Vec2(1, 0));
-        const float barRight = W - 250 + frame->getContentSize().width / 2 - 10;
-        m_bar->setPosition(barRight, 12);
-        m_progress->addChild(m_bar);
-        barLeft = barRight - m_bar->getContentSize().width;
-        barMid = 12 + m_bar->getContentSize().height / 2;
-    }
-    m_count = label(m_progress, "0/7", 31, tf::Vec2(1, 0.5f), tf::Vec2(barLeft - 8, barMid),
-                    tf::Color3B(238, 74, 226));
-    tf::Sprite* star = qor_CreateSprite("special_song/fade/fade_pic_5.png");
-    star->setAnchorPoint(tf::Vec2(1, 0.5f));
-    star->setPosition(barLeft - 8 - m_count->getContentSize().width - 10, barMid);
-    m_progress->addChild(star);
+    m_progress = RewardStarProgress::create(W);
+    if (m_progress) addChild(m_progress, 1);
     refreshView();
     return true;
 }
+
+tf::Label* RewardSongSelectItem::getUnlockText() const { return m_unlockText; }
+
+tf::Label* RewardSongSelectItem::getPlayText() const { return m_playText; }
 
 void RewardSongSelectItem::refreshView() {
     if (!m_record || !m_button) return;
@@ -180,42 +149,42 @@ void RewardSongSelectItem::refreshView() {
     m_cover->setSpriteFrame(m_record->getSongIcon());
     const float coverHeight = m_cover->getContentSize().height;
     if (coverHeight > 0) m_cover->setScale(m_itemSize.height / coverHeight);
+    m_hardPicture = SongSelectItem::placeHardBadge(this, m_record, m_cover, m_hardPicture, m_hardText);
     for (tf::Node* n :
          std::initializer_list<tf::Node*>{m_bestScore, m_starView, m_likeBtn, m_listenBtn, m_button,
                                           m_videoIcon, m_unlockText, m_playText, m_progress, m_noticeDot})
         if (n) n->setVisible(false);
-    if (m_bar) m_bar->setPercentage(0);
     const int songLevel = rewardSongLevel(m_record);
-    LevelInfoManager* levels = LevelInfoManager::getInstance();
-    if (levels->getLevelNum() < songLevel) {
-        m_progress->setVisible(true);
-        m_count->setString("0/" + std::to_string(m_unlockStarNum));
-        return;
-    }
-    const int stars = levels->getCollectedStarsNum(songLevel);
-    if (stars <= 6) {
-        m_progress->setVisible(true);
-        m_count->setString(std::to_string(stars) + "/7");
-        return;
+    const int stars = LevelInfoManager::getInstance()->getCollectedStarsNum(songLevel);
+    switch (rewardCellStage(LevelInfoManager::getInstance()->getLevelNum(), songLevel, stars,
+                            m_record->getIsUnlcoked())) {
+        case RewardCellStage::BelowLevel:
+            if (m_progress) m_progress->show(0, m_unlockStarNum, false);
+            return;
+        case RewardCellStage::Collecting:
+            if (m_progress) m_progress->show(stars, kRewardSongStars, true);
+            return;
+        case RewardCellStage::Unlocked: {
+            m_button->setSpriteFrame("song/btn_play.png");
+            if (m_playText) m_playText->setVisible(true);
+            const bool played = m_record->getBestScore() > 0;
+            m_bestScore->setVisible(played);
+            if (m_starView) {
+                m_starView->updateView(m_record->getCrownCount());
+                m_starView->setVisible(played);
+            }
+            break;
+        }
+        case RewardCellStage::VideoUnlock:
+            m_button->setSpriteFrame("song/btn_video.png");
+            m_videoIcon->setVisible(true);
+            if (m_unlockText) m_unlockText->setVisible(true);
+            m_noticeDot->setVisible(true);
+            break;
     }
     if (m_likeBtn) m_likeBtn->setVisible(true);
     if (m_listenBtn) m_listenBtn->setVisible(true);
     m_button->setVisible(true);
-    if (m_record->getIsUnlcoked()) {
-        m_button->setSpriteFrame("song/btn_play.png");
-        m_playText->setVisible(true);
-        const bool played = m_record->getBestScore() > 0;
-        m_bestScore->setVisible(played);
-        if (m_starView) {
-            m_starView->updateView(m_record->getCrownCount());
-            m_starView->setVisible(played);
-        }
-    } else {
-        m_button->setSpriteFrame("song/btn_video.png");
-        m_videoIcon->setVisible(true);
-        m_unlockText->setVisible(true);
-        m_noticeDot->setVisible(true);
-    }
 }
 
 void RewardSongSelectItem::updateRecord(SongRecordModel* record, int itemType) {
@@ -224,41 +193,8 @@ void RewardSongSelectItem::updateRecord(SongRecordModel* record, int itemType) {
     refreshView();
 }
 
-bool rewardCellRunsItsVideo(int playerLevel, int songLevel, int levelStars, int starsNeeded, bool unlocked) {
-    return playerLevel > songLevel && levelStars >= starsNeeded && !unlocked;
-}
-
-void RewardSongSelectItem::onStartClick(tf::Ref* sender) {
-    if (!m_record) return;
-    LevelInfoManager* levels = LevelInfoManager::getInstance();
-    const int songLevel = rewardSongLevel(m_record);
-    if (!rewardCellRunsItsVideo(levels->getLevelNum(), songLevel, levels->getCollectedStarsNum(songLevel),
-                                m_unlockStarNum, m_record->getIsUnlcoked())) {
-        BaseSongSelectItem::onStartClick(sender);
-        return;
-    }
-    const int id = m_record->getID();
-    trackSong("ad_reward_click", id);
-    if (!DeviceManager::getInstance()->isNetworkConnected()) {
-        alertKey("network_error");
-        return;
-    }
-    if (MobileAdsLibrary::getInstance()->isRewardedAdLoaded()) {
-        trackSong("ad_reward_show", id);
-    } else {
-        alertKey("video_not_available");
-    }
-    // The cell is held by the outcome, and the outcome is dropped when the cell leaves the scene.
-    tf::RefPtr<RewardSongSelectItem> self(this);
-    VideoAdsHandler::getInstance()->showVideo([self](tf::Ref*) { self->onVideoViewed(); }, [](tf::Ref*) {},
-                                              "REWARD_SONG_SELECT", "");
-}
-
-void RewardSongSelectItem::onVideoViewed() {
-    if (!m_record) return;
-    trackSong("ad_reward_given", m_record->getID());
-    SongRecordManager::getInstance()->saveUnlock(m_record->getID(), true);
-    BaseSongSelectItem::onStartClick(this);
+void RewardSongSelectItem::onStartClick(tf::Ref*) {
+    tapRewardCell(this, m_unlockStarNum, "REWARD_SONG_SELECT");
 }
 
 void RewardSongSelectItem::onExit() {

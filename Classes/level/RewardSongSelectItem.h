@@ -6,16 +6,13 @@
 #include "engine/nodes/Label.h"
 #include "engine/nodes/LabelAtlas.h"
 #include "level/BaseSongSelectItem.h"
+#include "level/RewardCellParts.h"
+#include "level/RewardCellRules.h"
 
 class LikeButton;
+class MultiLangLabelTTF;
 class MySprite;
 class StarCrownView;
-class qorUIProgressBar;
-
-// Whether a tap on the reward cell runs the cell's own video unlock: the player is past the song's level,
-// has the stars needed in that level and the song is still locked. Otherwise the owner's select callback
-// takes the tap.
-bool rewardCellRunsItsVideo(int playerLevel, int songLevel, int levelStars, int starsNeeded, bool unlocked);
 
 class RewardSongSelectItem : public BaseSongSelectItem {
   public:
@@ -30,19 +27,24 @@ class RewardSongSelectItem : public BaseSongSelectItem {
     int getUnlockStarNum() const { return m_unlockStarNum; }
     void setUnlockStarNum(int stars) { m_unlockStarNum = stars; }
     MySprite* getButton() const { return m_button; }
-    tf::Label* getCountLabel() const { return m_count; }
-    tf::Node* getProgressGroup() const { return m_progress; }
+    tf::Label* getCountLabel() const { return m_progress ? m_progress->getCountLabel() : nullptr; }
+    RewardStarProgress* getProgressGroup() const { return m_progress; }
     tf::Sprite* getNoticeDot() const { return m_noticeDot; }
-    tf::Label* getUnlockText() const { return m_unlockText; }
+    tf::Label* getUnlockText() const;
+    tf::Label* getPlayText() const;
+    tf::Sprite* getVideoIcon() const { return m_videoIcon; }
+    tf::Sprite* getHardPicture() const { return m_hardPicture; }
+    tf::Sprite* getCover() const { return m_cover; }
 
   protected:
     RewardSongSelectItem() = default;
     bool initView();
     void refreshView();
-    void onVideoViewed();
 
-    int m_unlockStarNum = 7;
+    int m_unlockStarNum = kRewardSongStars;
     tf::Sprite* m_cover = nullptr;
+    tf::Sprite* m_hardPicture = nullptr;
+    tf::Label* m_hardText = nullptr;
     tf::Label* m_title = nullptr;
     tf::LabelAtlas* m_index = nullptr;
     LikeButton* m_likeBtn = nullptr;
@@ -51,10 +53,8 @@ class RewardSongSelectItem : public BaseSongSelectItem {
     MySprite* m_listenBtn = nullptr;
     MySprite* m_button = nullptr;
     tf::Sprite* m_videoIcon = nullptr;
-    tf::Label* m_unlockText = nullptr;
-    tf::Label* m_playText = nullptr;
+    MultiLangLabelTTF* m_unlockText = nullptr;
+    MultiLangLabelTTF* m_playText = nullptr;
     tf::Sprite* m_noticeDot = nullptr;
-    tf::Node* m_progress = nullptr;
-    qorUIProgressBar* m_bar = nullptr;
-    tf::Label* m_count = nullptr;
+    RewardStarProgress* m_progress = nullptr;
 };

@@ -201,16 +201,22 @@ void SongSelectItem::refreshCover() {
     const float coverHeight = m_cover->getContentSize().height;
     m_cover->setScale(coverHeight > 0 ? (m_itemSize.height + 1) / coverHeight : 1.0f);
 
-    const std::string hardFile = "img/over/list_" + std::to_string(m_record->getHardType()) + ".png";
+    m_hardPicture = placeHardBadge(this, m_record, m_cover, m_hardPicture, m_hardText);
+}
+
+tf::Sprite* SongSelectItem::placeHardBadge(tf::Node* cell, const SongRecordModel* record,
+                                           const tf::Sprite* cover, tf::Sprite* old, tf::Label* text) {
+    const std::string hardFile = "img/over/list_" + std::to_string(record->getHardType()) + ".png";
     // Loaded into the texture cache when missing, then shown whole.
-    if (m_hardPicture) m_hardPicture->removeFromParent();
-    m_hardPicture = qor_CreateSprite(hardFile);
-    m_hardPicture->setAnchorPoint(tf::Vec2(1, 0));
-    addChild(m_hardPicture, 1);
-    m_hardPicture->setPosition(m_cover->getContentSize().width * m_cover->getScaleX(), 0);
-    const std::string hardKey = "song_hard_type_" + std::to_string(m_record->getHardType());
-    m_hardText->setString(getLocalString(hardKey));
-    m_hardText->setPosition(m_hardPicture->getPosition() + tf::Vec2(-8, 6));
+    if (old) old->removeFromParent();
+    tf::Sprite* picture = qor_CreateSprite(hardFile);
+    picture->setAnchorPoint(tf::Vec2(1, 0));
+    cell->addChild(picture, 1);
+    picture->setPosition(cover->getContentSize().width * cover->getScaleX(), 0);
+    const std::string hardKey = "song_hard_type_" + std::to_string(record->getHardType());
+    text->setString(getLocalString(hardKey));
+    text->setPosition(picture->getPosition() + tf::Vec2(-8, 6));
+    return picture;
 }
 
 void SongSelectItem::refreshTexts() {

@@ -42,6 +42,10 @@ class SongSelectItem : public BaseSongSelectItem {
     tf::Vec2 getPlayBtnPos() const;
     tf::Size getPlayBtnSize() const;
     void updateRecord(SongRecordModel* record, int itemType) override;
+    // The difficulty picture at the cover's lower right with its text (anchored lower right) on it; the old
+    // picture, when given, is removed. Gives the new picture.
+    static tf::Sprite* placeHardBadge(tf::Node* cell, const SongRecordModel* record, const tf::Sprite* cover,
+                                      tf::Sprite* old, tf::Label* text);
 
     // The parts, for the owner's tutorial and for tests.
     MySprite* getFirstButton() const { return m_firstBtn; }

@@ -5,8 +5,12 @@
 #include "engine/base/Integer.h"
 #include "engine/render/Image.h"
 #include "game/StarCrownView.h"
+#include "frame/AdsViewModel.h"
 #include "level/BaseToturialDialog.h"
 #include "level/RewardSongSelectItem.h"
+#include "level/SongAdsViewItem.h"
+#include "level/SpecialSongItemFade.h"
+#include "level/SpecialSongItemLittleStar.h"
 #include "support/PictureOf.h"
 
 namespace {
@@ -106,6 +110,57 @@ TEST_F(SongListPicture, TheTutorialSpotlight) {
     const tf::Rect spot = dialog->getStencilRect();
     const tf::Vec2 inside(spot.origin.x + spot.size.width / 2, spot.origin.y + spot.size.height / 2);
     EXPECT_GT(brightness(pixelAt(image, inside)), brightness(pixelAt(image, tf::Vec2(360, 200))));
+}
+
+// Song 2's night sky with a meteor shower crossing it, the fading song's cell collecting stars, offering
+// its video and unlocked, the reward song's video button and the house-ad row.
+TEST_F(SongListPicture, TheSpecialCells) {
+    useCatalogue(
+        {{1, 0, 0}, {2, 4, 1}, {13, 4, 1}, {14, 4, 1}, {15, 4, 1}, {91, 5, 0}, {17, 4, 2}, {16, 5, 0}});
+    stage();
+    SongRecordManager* records = SongRecordManager::getInstance();
+    LevelInfoManager* levels = LevelInfoManager::getInstance();
+    for (int i = 0; i < 5 && levels->getLevelNum() < 2; ++i) levels->addLevelXPValue(100000);
+    records->saveBestScore(2, 12, 12);
+    records->saveBestScore(13, 4, 4);
+    tf::Scene* scene = tf::Scene::create();
+    m_harness->runScene(scene);
+    std::vector<tf::Node*> cells;
+    auto place = [&](tf::Node* cell) {
+        cell->setPosition(360, 1280 - 110 - 200 * static_cast<float>(cells.size()));
+        scene->addChild(cell);
+        cells.push_back(cell);
+    };
+    // The first shower after 3 s: five meteors from just beyond the corner.
+    m_random.queueInts({0, 0, 0, 10, 10});
+    auto* sky = SpecialSongItemLittleStar::create(records->getRecord(2), tf::Size(666, 164));
+    place(sky);
+    place(SpecialSongItemFade::create(records->getRecord(91), tf::Size(666, 164)));  // 4 of 7 stars
+    records->saveBestScore(15, 12, 12);
+    auto* video = SpecialSongItemFade::create(records->getRecord(91), tf::Size(666, 164));
+    place(video);
+    records->saveUnlock(91, true);
+    records->saveBestScore(91, 9, 9);
+    place(SpecialSongItemFade::create(records->getRecord(91), tf::Size(666, 164)));
+    auto* reward = RewardSongSelectItem::create(records->getRecord(16), tf::Size(666, 164));
+    place(reward);
+    AdsViewModel ad;
+    ad.setAppName("Snowbird");
+    ad.setAppIcon("img/avatar/avatar_03.png");
+    auto* row = SongAdsViewItem::create(tf::Size(666, 164), &ad);
+    row->setAnchorPoint(tf::Vec2(0.5f, 0.5f));
+    place(row);
+    seconds(3.8f);
+    ASSERT_FALSE(sky->getSkyLayer()->getChildren().empty());
+    const tf::Image image = shot("songlist_special_cells");
+    for (tf::Node* cell : cells) {
+        EXPECT_GT(marks(image, cell), 40) << cell->getPositionY();
+    }
+    EXPECT_GT(marks(image, sky->getPlayButton()), 10);
+    EXPECT_GT(marks(image, video->getButton()), 10);
+    EXPECT_GT(marks(image, row->getIcon()), 20);
+    EXPECT_GT(marks(image, row->getPlayButton()), 10);
+    scene->removeAllChildren();
 }
 
 }  // namespace

@@ -56,8 +56,25 @@ def notify_dot():
     return Picture("notify_dot.png", 28, 28, draw)
 
 
+def ad_icon_frames():
+    """The house-ad row's icon frame (the icon is scaled to 156 high inside it) and its corner flag."""
+    def frame(c):
+        c.rect(0, 4, 172, 168, 34, fill="#000000", opacity=0.18)
+        c.rect(0, 0, 172, 168, 34, fill=c.linear([(0, "#e9f6ff"), (1, "#c9e6fb")]))
+        c.rect(1.5, 1.5, 169, 165, 32.5, fill="none", stroke=P.FROST_DEEP, stroke_width=3, opacity=0.5)
+
+    def flag(c):
+        c.path("M52,0 V52 H0 Z", fill=P.GOLD_DEEP)
+        c.path("M52,4 V48 H4 Z", fill=P.GOLD)
+        # a download arrow: the row leads to the store page
+        c.path("M37,20 V34 M31,29 L37,35 L43,29", fill="none", stroke="#ffffff", stroke_width=3.5,
+               stroke_linecap="round", stroke_linejoin="round")
+        c.path("M29,42 H45", stroke="#ffffff", stroke_width=3, stroke_linecap="round")
+    return [Picture("song/ad_icon_bg.png", 172, 172, frame), Picture("song/ad_icon_flag.png", 52, 52, flag)]
+
+
 def home_frames():
-    return [cover(k, lk) for k in range(len(COVERS)) for lk in (False, True)] + [notify_dot()]
+    return [cover(k, lk) for k in range(len(COVERS)) for lk in (False, True)] + [notify_dot()] + ad_icon_frames()
 
 
 # ---- the app wall: a looping badge animation, one frame per picture ------------------------------------------

@@ -201,8 +201,9 @@ def special_cell_frames():
         rnd = random.Random(5)
         c.rect(0, 0, CELL_W, CELL_H, 26, fill=c.linear([(0, "#1b2a66"), (1, "#0b1440")], x2=1, y2=0.3))
         scenes.stars(c, rnd, 60, 10, 10, CELL_W - 10, CELL_H - 10, colour="#fff6d8")
-        c.circle(600, 40, 22, fill="#fff6d8")
-        c.circle(610, 34, 20, fill="#16245a")
+        # the moon keeps clear of the like heart at the upper right
+        c.circle(500, 40, 22, fill="#fff6d8")
+        c.circle(510, 34, 20, fill="#172560")
         c.rect(1.5, 1.5, CELL_W - 3, CELL_H - 3, 24.5, fill="none", stroke="#fff1a8", stroke_width=2.5, opacity=0.6)
 
     def star_button(c):
@@ -217,12 +218,15 @@ def special_cell_frames():
         c.path("M8,0 L12,0 L14,100 Q10,108 6,100 Z", fill=c.linear([(0, "#fff1a8", 0), (1, "#ffffff", 1)]))
         c.circle(10, 102, 6, fill="#ffffff")
 
-    def fade_button(lit):
+    def fade_button(plain):
+        # 1: the plain neon frame; 2: the video unlock, filled so it reads as the thing to tap
         def draw(c):
-            col = "#d98bff" if lit else "#4a3a6a"
-            c.rect(0, 0, 178, 50, 25, fill="#1c1340")
-            c.rect(2, 2, 174, 46, 23, fill="none", stroke=col, stroke_width=4)
-        return Picture("special_song/fade/fade_bt_%d.png" % (1 if lit else 2), 178, 50, draw)
+            if plain:
+                c.rect(0, 0, 178, 50, 25, fill="#1c1340")
+            else:
+                c.rect(0, 0, 178, 50, 25, fill=c.linear([(0, "#c04fe0"), (1, "#7a2bb8")]))
+            c.rect(2, 2, 174, 46, 23, fill="none", stroke="#d98bff" if plain else "#ffc8f4", stroke_width=4)
+        return Picture("special_song/fade/fade_bt_%d.png" % (1 if plain else 2), 178, 50, draw)
 
     def bar(front):
         def draw(c):
@@ -234,14 +238,16 @@ def special_cell_frames():
         return Picture("special_song/fade/fade_pic_%d.png" % (1 if front else 2), 200, 24, draw)
 
     def frame(c):
-        c.rect(2, 2, 256, 46, 23, fill="none", stroke="#d98bff", stroke_width=3, opacity=0.7)
+        # wide enough for the star, the count and the bar side by side
+        c.rect(0, 0, 340, 50, 25, fill="#0b0620", opacity=0.35)
+        c.rect(2, 2, 336, 46, 23, fill="none", stroke="#d98bff", stroke_width=3, opacity=0.7)
 
     return [Picture("special_song/littlestar/xxx_gq_pic_1.png", CELL_W, CELL_H, starry),
             Picture("special_song/littlestar/xxx_gq_bt_1.png", 178, 50, star_button),
             Picture("special_song/littlestar/xxx_gq_ic_1.png", 60, 60, star_listen),
             Picture("special_song/littlestar/xxx_pic_5.png", 20, 110, meteor),
             fade_button(True), fade_button(False), bar(True), bar(False),
-            Picture("special_song/fade/fade_pic_3.png", 260, 50, frame),
+            Picture("special_song/fade/fade_pic_3.png", 340, 50, frame),
             Picture("special_song/fade/fade_pic_5.png", 36, 36, lambda c: C.star(c, 18, 19, 15, fill="#ff7ae6"))]
 
 
@@ -254,9 +260,10 @@ def special_cell_files():
         c.rect(1.5, 1.5, CELL_W - 3, CELL_H - 3, 24.5, fill="none", stroke="#d98bff", stroke_width=3)
 
     def lock(c):
+        # a veil over the whole cell, the padlock at the upper right where the like heart sits once unlocked
         c.rect(0, 0, CELL_W, CELL_H, 26, fill="#05031a", opacity=0.55)
-        c.circle(CELL_W / 2, CELL_H / 2, 40, fill=P.NIGHT, stroke="#d98bff", stroke_width=3)
-        C.lock(c, CELL_W / 2, CELL_H / 2 + 2, 46, fill="#d98bff")
+        c.circle(CELL_W - 52, 50, 30, fill=P.NIGHT, stroke="#d98bff", stroke_width=3)
+        C.lock(c, CELL_W - 52, 52, 34, fill="#d98bff")
     return [Picture("img/special_song/fade/list_fade_unlock.png", CELL_W, CELL_H, fade_cell),
             Picture("img/special_song/fade/list_fade_lock.png", CELL_W, CELL_H, lock)]
 
