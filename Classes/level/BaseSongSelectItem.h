@@ -5,7 +5,17 @@
 #include <functional>
 
 #include "data/SongRecordModel.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/LabelAtlas.h"
 #include "engine/nodes/Sprite.h"
+
+namespace tf {
+class ClippingNode;
+}
+class LikeButton;
+class MultiLangLabelTTF;
+class MySprite;
+class StarCrownView;
 
 // The kind of a song cell, given by its owner.
 enum SONG_ITEM_TYPE {
@@ -50,6 +60,26 @@ class BaseSongSelectItem : public tf::Sprite {
     BaseSongSelectItem() = default;
     // Runs a callback once with the cell kept alive and the callable copied out of its slot.
     void runSongCallback(const SongCallback& slot);
+
+    // Parts the cells build alike, each added to the cell (or to parent) and given back; a picture that
+    // cannot be had gives null where its maker does.
+    // A label in the language's font.
+    static tf::Label* addLabel(tf::Node* parent, const std::string& text, float size, const tf::Vec2& anchor,
+                               const tf::Vec2& at, const tf::Color3B& colour = tf::Color3B::WHITE);
+    // A string-table text, centred at at, that follows the language.
+    static MultiLangLabelTTF* addKeyLabel(tf::Node* parent, const char* key, float size, const tf::Vec2& at);
+    // The index in the level digits at the upper left.
+    tf::LabelAtlas* addIndexLabel();
+    // The like heart at the upper right; its taps store the like.
+    LikeButton* addLikeButton();
+    // The stars and crowns row anchored middle-left at (x, y).
+    StarCrownView* addStarView(float x, float y);
+    // The listen button at (W - 470, y): a larger touch area, a drag on it still scrolls the list.
+    MySprite* addListenButton(const std::string& picture, float y);
+    // A layer clipped to the cell's rectangle, at z.
+    tf::ClippingNode* addClippedLayer(int z);
+    // Where the cells' buttons sit.
+    float buttonY() const { return 0.09f * m_itemSize.height + 25; }
 
     // Owned by the record manager.
     SongRecordModel* m_record = nullptr;

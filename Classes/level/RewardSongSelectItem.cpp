@@ -9,7 +9,6 @@
 #include "engine/nodes/Scale9Sprite.h"
 #include "frame/CStrinCfg.h"
 #include "frame/MultiLangLabelTTF.h"
-#include "frame/MultiLanguageManager.h"
 #include "frame/MySprite.h"
 #include "frame/QorUtils.h"
 #include "game/LikeButton.h"
@@ -21,26 +20,6 @@ namespace {
 
 constexpr float kButtonWidth = 178.0f;
 constexpr float kButtonHeight = 50.0f;
-
-tf::Label* label(tf::Node* parent, const std::string& text, float size, const tf::Vec2& anchor,
-                 const tf::Vec2& at, const tf::Color3B& colour = tf::Color3B::WHITE) {
-    tf::Label* l =
-        tf::Label::createWithTTF(text, MultiLanguageManager::getInstance()->getLanguageFont(), size);
-    l->setAnchorPoint(anchor);
-    l->setPosition(at);
-    l->setColor(colour);
-    parent->addChild(l, 1);
-    return l;
-}
-
-MultiLangLabelTTF* keyLabel(tf::Node* parent, const char* key, float size, const tf::Vec2& at) {
-    MultiLangLabelTTF* l = MultiLangLabelTTF::create(key, size, tf::Color3B::WHITE);
-    if (!l) return nullptr;
-    l->setAnchorPoint(tf::Vec2(0.5f, 0.5f));
-    l->setPosition(at);
-    parent->addChild(l, 1);
-    return l;
-}
 
 }  // namespace
 
@@ -81,52 +60,28 @@ bool RewardSongSelectItem::initView() {
     m_cover->setAnchorPoint(tf::Vec2(0, 0.5f));
     m_cover->setPosition(0, H / 2);
     addChild(m_cover);
-    m_hardText = label(this, "", 25, tf::Vec2(1, 0), tf::Vec2());
+    m_hardText = addLabel(this, "", 25, tf::Vec2(1, 0), tf::Vec2());
     m_hardText->setLocalZOrder(2);
-    m_index = tf::LabelAtlas::create("0", "img/number/level_index.png", 18, 28, '0');
-    if (m_index) {
-        m_index->setAnchorPoint(tf::Vec2(0, 1));
-        m_index->setPosition(10, H - 10);
-        addChild(m_index, 2);
-    }
-    m_title = label(this, "", 32, tf::Vec2(0, 0.5f), tf::Vec2(200, 142), tf::Color3B(72, 123, 185));
-    m_likeBtn = LikeButton::create(m_record->getIsLiked(), "song/like_enable.png", "song/like_disable.png");
-    if (m_likeBtn) {
-        m_likeBtn->setPosition(W - 15 - m_likeBtn->getContentSize().width / 2, 0.777f * H);
-        m_likeBtn->setIsLikeUpdateCallback(
-            [this](tf::Ref* sender, bool liked) { onLikeUpdated(sender, liked); });
-        addChild(m_likeBtn, 1);
-    }
+    m_index = addIndexLabel();
+    m_title = addLabel(this, "", 32, tf::Vec2(0, 0.5f), tf::Vec2(200, 142), tf::Color3B(72, 123, 185));
+    m_likeBtn = addLikeButton();
     m_bestScore =
-        label(this, "", 25, tf::Vec2(0, 0.5f), tf::Vec2(200, 0.583f * H), tf::Color3B(152, 216, 232));
-    const float buttonY = 0.09f * H + 25;
-    m_starView = StarCrownView::create(0, "song/star_enable.png", "song/star_disable.png",
-                                       "song/crown_enable.png", "song/crown_disable.png");
-    if (m_starView) {
-        m_starView->setAnchorPoint(tf::Vec2(0, 0.5f));
-        // As in the ordinary cell: at x 200 the row would run under the listen button.
-        m_starView->setPosition(250, buttonY);
-        addChild(m_starView, 1);
-    }
-    m_listenBtn = qor_CreateMySprite("song/listen_start.png", [this](tf::Ref* s) { onListenClick(s); });
-    if (m_listenBtn) {
-        m_listenBtn->setTouchAreaSizeScale(1.2f);
-        m_listenBtn->setIsSwallowTouch(false);
-        m_listenBtn->setPosition(W - 470, buttonY);
-        addChild(m_listenBtn, 1);
-    }
+        addLabel(this, "", 25, tf::Vec2(0, 0.5f), tf::Vec2(200, 0.583f * H), tf::Color3B(152, 216, 232));
+    // As in the ordinary cell: at x 200 the row would run under the listen button.
+    m_starView = addStarView(250, buttonY());
+    m_listenBtn = addListenButton("song/listen_start.png", buttonY());
     m_button = MySprite::createWithSpriteFrameName(
         "song/btn_play.png", [this](tf::Ref* s) { onStartClick(s); }, CLICK_EFFECT_SCALE);
     if (!m_button) m_button = MySprite::createEmpty(tf::Size(kButtonWidth, kButtonHeight), nullptr);
     m_button->setCallback([this](tf::Ref* s) { onStartClick(s); });
     m_button->setIsSwallowTouch(false);
-    m_button->setPosition(W - 15 - kButtonWidth / 2, buttonY);
+    m_button->setPosition(W - 15 - kButtonWidth / 2, buttonY());
     addChild(m_button, 1);
     m_videoIcon = qor_CreateSprite("song/video.png");
     m_videoIcon->setPosition(52, 24);
     m_button->addChild(m_videoIcon, 1);
-    m_unlockText = keyLabel(m_button, "btn_unlock", 32, tf::Vec2(125, 25));
-    m_playText = keyLabel(m_button, "btn_play", 32, tf::Vec2(kButtonWidth / 2, 25));
+    m_unlockText = addKeyLabel(m_button, "btn_unlock", 32, tf::Vec2(125, 25));
+    m_playText = addKeyLabel(m_button, "btn_play", 32, tf::Vec2(kButtonWidth / 2, 25));
     m_noticeDot = qor_CreateSprite("notify_dot.png");
     m_noticeDot->setPosition(kButtonWidth, kButtonHeight);
     m_button->addChild(m_noticeDot, 2);

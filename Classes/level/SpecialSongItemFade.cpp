@@ -7,7 +7,6 @@
 #include "data/LevelInfoManager.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/nodes/ClippingNode.h"
-#include "engine/nodes/DrawNode.h"
 #include "engine/nodes/ParticleSystem.h"
 #include "frame/CStrinCfg.h"
 #include "frame/MultiLangLabelTTF.h"
@@ -26,24 +25,6 @@ constexpr float kButtonHeight = 50.0f;
 constexpr const char* kLockedKey = "level_reward_song_desc_locked";
 
 std::string font() { return MultiLanguageManager::getInstance()->getLanguageFont(); }
-
-tf::Label* label(tf::Node* parent, float size, const tf::Vec2& at, const tf::Color3B& colour) {
-    tf::Label* l = tf::Label::createWithTTF("", font(), size);
-    l->setAnchorPoint(tf::Vec2(0, 0.5f));
-    l->setPosition(at);
-    l->setColor(colour);
-    parent->addChild(l, 1);
-    return l;
-}
-
-MultiLangLabelTTF* keyLabel(tf::Node* parent, const char* key, const tf::Vec2& at) {
-    MultiLangLabelTTF* l = MultiLangLabelTTF::create(key, 28, tf::Color3B::WHITE);
-    if (!l) return nullptr;
-    l->setAnchorPoint(tf::Vec2(0.5f, 0.5f));
-    l->setPosition(at);
-    parent->addChild(l, 1);
-    return l;
-}
 
 }  // namespace
 
@@ -80,40 +61,20 @@ bool SpecialSongItemFade::initView() {
     bg->addChild(m_lock);
 
     // The sparks rise only inside the cell.
-    tf::DrawNode* stencil = tf::DrawNode::create();
-    stencil->drawSolidRect(tf::Vec2(0, 0), tf::Vec2(W, H), tf::Color4F::WHITE);
-    m_sparks = tf::ClippingNode::create(stencil);
-    m_sparks->setContentSize(m_itemSize);
-    addChild(m_sparks, -1);
+    m_sparks = addClippedLayer(-1);
     if (tf::ParticleSystem* sparks = tf::ParticleSystem::create("img/special_song/fade/fade_lz.plist")) {
         sparks->setPosition(W / 2, 10);
         m_sparks->addChild(sparks);
     }
-
-    m_index = tf::LabelAtlas::create("0", "img/number/level_index.png", 18, 28, '0');
-    if (m_index) {
-        m_index->setAnchorPoint(tf::Vec2(0, 1));
-        m_index->setPosition(10, H - 10);
-        addChild(m_index, 2);
-    }
-    m_title = label(this, 32, tf::Vec2(175, 137), tf::Color3B(240, 224, 255));
-    m_bestScore = label(this, 25, tf::Vec2(175, 0.583f * H), tf::Color3B(152, 216, 232));
-    m_description = label(this, 25, tf::Vec2(175, 0.583f * H), tf::Color3B(217, 139, 255));
-    m_likeBtn = LikeButton::create(m_record->getIsLiked(), "song/like_enable.png", "song/like_disable.png");
-    if (m_likeBtn) {
-        m_likeBtn->setPosition(W - 15 - m_likeBtn->getContentSize().width / 2, 0.777f * H);
-        m_likeBtn->setIsLikeUpdateCallback(
-            [this](tf::Ref* sender, bool liked) { onLikeUpdated(sender, liked); });
-        addChild(m_likeBtn, 1);
-    }
-    const float buttonY = 0.09f * H + 25;
-    m_starView = StarCrownView::create(0, "song/star_enable.png", "song/star_disable.png",
-                                       "song/crown_enable.png", "song/crown_disable.png");
-    if (m_starView) {
-        m_starView->setAnchorPoint(tf::Vec2(0, 0.5f));
-        m_starView->setPosition(250, buttonY);
-        addChild(m_starView, 1);
-    }
+    m_index = addIndexLabel();
+    m_title = addLabel(this, "", 32, tf::Vec2(0, 0.5f), tf::Vec2(175, 137), tf::Color3B(240, 224, 255));
+    m_bestScore =
+        addLabel(this, "", 25, tf::Vec2(0, 0.5f), tf::Vec2(175, 0.583f * H), tf::Color3B(152, 216, 232));
+    m_description =
+        addLabel(this, "", 25, tf::Vec2(0, 0.5f), tf::Vec2(175, 0.583f * H), tf::Color3B(217, 139, 255));
+    m_likeBtn = addLikeButton();
+    const float buttonY = this->buttonY();
+    m_starView = addStarView(250, buttonY);
     m_button = MySprite::createWithSpriteFrameName(
         "special_song/fade/fade_bt_1.png", [this](tf::Ref* s) { onStartClick(s); }, CLICK_EFFECT_SCALE);
     if (!m_button) m_button = MySprite::createEmpty(tf::Size(kButtonWidth, kButtonHeight), nullptr);
@@ -124,19 +85,12 @@ bool SpecialSongItemFade::initView() {
     m_videoIcon = qor_CreateSprite("song/video.png");
     m_videoIcon->setPosition(52, 24);
     m_button->addChild(m_videoIcon, 1);
-    m_unlockText = keyLabel(m_button, "btn_unlock", tf::Vec2(125, 25));
-    m_playText = keyLabel(m_button, "btn_play", tf::Vec2(kButtonWidth / 2, kButtonHeight / 2));
+    m_unlockText = addKeyLabel(m_button, "btn_unlock", 28, tf::Vec2(125, 25));
+    m_playText = addKeyLabel(m_button, "btn_play", 28, tf::Vec2(kButtonWidth / 2, kButtonHeight / 2));
     m_noticeDot = qor_CreateSprite("notify_dot.png");
     m_noticeDot->setPosition(kButtonWidth, kButtonHeight);
     m_button->addChild(m_noticeDot, 2);
-    m_listenBtn = qor_CreateMySprite("special_song/littlestar/xxx_gq_ic_1.png",
-                                     [this](tf::Ref* s) { onListenClick(s); });
-    if (m_listenBtn) {
-        m_listenBtn->setTouchAreaSizeScale(1.2f);
-        m_listenBtn->setIsSwallowTouch(false);
-        m_listenBtn->setPosition(W - 470, buttonY);
-        addChild(m_listenBtn, 1);
-    }
+    m_listenBtn = addListenButton("special_song/littlestar/xxx_gq_ic_1.png", buttonY);
     m_progress = RewardStarProgress::create(W);
     if (m_progress) addChild(m_progress, 1);
     refreshView();

@@ -9,12 +9,9 @@
 #include "engine/base/Log.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/nodes/ClippingNode.h"
-#include "engine/nodes/DrawNode.h"
 #include "engine/nodes/ParticleSystem.h"
 #include "engine/platform/Random.h"
 #include "frame/CStrinCfg.h"
-#include "frame/MultiLangLabelTTF.h"
-#include "frame/MultiLanguageManager.h"
 #include "frame/MySprite.h"
 #include "frame/QorUtils.h"
 #include "game/LikeButton.h"
@@ -26,15 +23,6 @@ constexpr float kButtonWidth = 178.0f;
 constexpr const char* kMeteor = "special_song/littlestar/xxx_pic_5.png";
 
 int randomInt() { return tf::Random::getInstance()->nextInt(); }
-
-tf::Label* label(tf::Node* parent, float size, const tf::Vec2& at, const tf::Color3B& colour) {
-    tf::Label* l = tf::Label::createWithTTF("", MultiLanguageManager::getInstance()->getLanguageFont(), size);
-    l->setAnchorPoint(tf::Vec2(0, 0.5f));
-    l->setPosition(at);
-    l->setColor(colour);
-    parent->addChild(l, 1);
-    return l;
-}
 
 }  // namespace
 
@@ -74,33 +62,18 @@ bool SpecialSongItemLittleStar::initView() {
     addChild(bg, -2);
 
     // Twinkles and meteors show only inside the cell.
-    tf::DrawNode* stencil = tf::DrawNode::create();
-    stencil->drawSolidRect(tf::Vec2(0, 0), tf::Vec2(W, H), tf::Color4F::WHITE);
-    m_sky = tf::ClippingNode::create(stencil);
-    m_sky->setContentSize(m_itemSize);
-    addChild(m_sky, -1);
+    m_sky = addClippedLayer(-1);
     if (tf::ParticleSystem* twinkles =
             tf::ParticleSystem::create("img/special_song/little_star/particle/xxx_gq2_1.plist")) {
         twinkles->setPosition(W / 2, H / 2);
         m_sky->addChild(twinkles);
     }
-
-    m_index = tf::LabelAtlas::create("0", "img/number/level_index.png", 18, 28, '0');
-    if (m_index) {
-        m_index->setAnchorPoint(tf::Vec2(0, 1));
-        m_index->setPosition(10, H - 10);
-        addChild(m_index, 2);
-    }
-    m_title = label(this, 32, tf::Vec2(175, 137), tf::Color3B(255, 246, 216));
-    m_bestScore = label(this, 25, tf::Vec2(175, 0.583f * H), tf::Color3B(152, 216, 232));
-    m_likeBtn = LikeButton::create(m_record->getIsLiked(), "song/like_enable.png", "song/like_disable.png");
-    if (m_likeBtn) {
-        m_likeBtn->setPosition(W - 15 - m_likeBtn->getContentSize().width / 2, 0.777f * H);
-        m_likeBtn->setIsLikeUpdateCallback(
-            [this](tf::Ref* sender, bool liked) { onLikeUpdated(sender, liked); });
-        addChild(m_likeBtn, 1);
-    }
-    const float buttonY = 0.09f * H + 25;
+    m_index = addIndexLabel();
+    m_title = addLabel(this, "", 32, tf::Vec2(0, 0.5f), tf::Vec2(175, 137), tf::Color3B(255, 246, 216));
+    m_bestScore =
+        addLabel(this, "", 25, tf::Vec2(0, 0.5f), tf::Vec2(175, 0.583f * H), tf::Color3B(152, 216, 232));
+    m_likeBtn = addLikeButton();
+    const float buttonY = this->buttonY();
     m_playBtn = qor_CreateMySprite("special_song/littlestar/xxx_gq_bt_1.png",
                                    [this](tf::Ref* s) { onStartClick(s); });
     if (m_playBtn) {
@@ -108,29 +81,11 @@ bool SpecialSongItemLittleStar::initView() {
         m_playBtn->setIsSwallowTouch(false);
         m_playBtn->setPosition(W - 15 - kButtonWidth / 2, buttonY);
         addChild(m_playBtn, 1);
-        m_playText = MultiLangLabelTTF::create("btn_play", 28, tf::Color3B::WHITE);
-        if (m_playText) {
-            m_playText->setAnchorPoint(tf::Vec2(0.5f, 0.5f));
-            const tf::Size b = m_playBtn->getContentSize();
-            m_playText->setPosition(b.width / 2, b.height / 2);
-            m_playBtn->addChild(m_playText, 1);
-        }
+        const tf::Size b = m_playBtn->getContentSize();
+        m_playText = addKeyLabel(m_playBtn, "btn_play", 28, tf::Vec2(b.width / 2, b.height / 2));
     }
-    m_listenBtn = qor_CreateMySprite("special_song/littlestar/xxx_gq_ic_1.png",
-                                     [this](tf::Ref* s) { onListenClick(s); });
-    if (m_listenBtn) {
-        m_listenBtn->setTouchAreaSizeScale(1.2f);
-        m_listenBtn->setIsSwallowTouch(false);
-        m_listenBtn->setPosition(W - 470, buttonY);
-        addChild(m_listenBtn, 1);
-    }
-    m_starView = StarCrownView::create(0, "song/star_enable.png", "song/star_disable.png",
-                                       "song/crown_enable.png", "song/crown_disable.png");
-    if (m_starView) {
-        m_starView->setAnchorPoint(tf::Vec2(0, 0.5f));
-        m_starView->setPosition(250, buttonY);
-        addChild(m_starView, 1);
-    }
+    m_listenBtn = addListenButton("special_song/littlestar/xxx_gq_ic_1.png", buttonY);
+    m_starView = addStarView(250, buttonY);
     refreshView();
     return true;
 }
