@@ -7,9 +7,12 @@
 #include "frame/MakeNode.h"
 #include "frame/NamedScreens.h"
 #include "frame/SceneRoutes.h"
-#include "home/HomeScenes.h"
+#include "home/ConsentAcceptDialog.h"
 #include "home/HomeScene.h"
+#include "home/HomeScenes.h"
+#include "home/MerryChristmasDialog.h"
 #include "home/SceneBackdrop.h"
+#include "home/SignInDialog.h"
 
 namespace {
 
@@ -37,14 +40,58 @@ DialogScreenScene* DialogScreenScene::create(const DialogMaker& maker) {
 bool DialogScreenScene::initWith(const DialogMaker& maker) {
     if (!CSceneEx::init() || !maker) return false;
     addHomeBackdrop(this);
-    m_dialog = maker();
+    m_dialog = tf::RefPtr<tf::Node>(maker());
     if (!m_dialog) return false;
-    addChild(m_dialog, kDialogZ, "dialog");
+    addChild(m_dialog.get(), kDialogZ);
+    scheduleUpdate();
     return true;
 }
 
-void DialogScreenScene::onkeyBack() { SceneRoutes::replaceWithHome(); }
+void DialogScreenScene::onkeyBack() { goHome(); }
+
+void DialogScreenScene::update(float) {
+    if (m_dialog && m_dialog->getParent()) return;
+    for (const tf::Node* child : getChildren())
+        if (child->getLocalZOrder() >= kDialogZ) return;
+    goHome();
+}
+
+void DialogScreenScene::goHome() {
+    if (m_leaving) return;
+    m_leaving = SceneRoutes::replaceWithHome();
+}
+
+namespace {
+
+// The seasonal offer, taken away by its opener when it reports closing.
+tf::Scene* seasonalOffer() {
+    return DialogScreenScene::create([]() -> tf::Node* {
+        MerryChristmasDialog* offer = MerryChristmasDialog::create();
+        if (offer) {
+            offer->setName("MerryChrismasLayer");
+            offer->setFinishCallback([](tf::Ref* sender) {
+                if (auto* dialog = dynamic_cast<tf::Node*>(sender)) dialog->removeFromParent();
+            });
+        }
+        return offer;
+    });
+}
+
+// The vertical sign-in card on the home scene, whose sign-in handler credits it like the daily card.
+tf::Scene* verticalSignInCard() {
+    HomeScene* home = createHomeScene();
+    auto* card = home ? qor_MakeNode<SignInBDialog>() : nullptr;
+    if (!card) return home;
+    card->setConfirmCallback([home](tf::Ref* sender) { home->onSignInCallback(sender); });
+    home->addChild(card, kDialogZ, "signin");
+    return home;
+}
+
+}  // namespace
 
 void installHomeNamedScreens() {
     NamedScreens::add("home", "the home scene", [] { return createHomeScene(); });
+    NamedScreens::add("merrychristmas", "the Christmas skin for a video", seasonalOffer);
+    NamedScreens::add("consent", "the privacy consent", dialogOf<ConsentAcceptDialog>());
+    NamedScreens::add("signinb", "the vertical daily sign-in card", verticalSignInCard);
 }

@@ -7,8 +7,9 @@
 
 #include "frame/CSceneEx.h"
 
-// The home backdrop with one dialog on it; the back key goes to the home scene. Whatever the dialog opens on
-// the running scene (a reward, a follow-up card) shows over the same backdrop.
+// The home backdrop with one dialog on it. Whatever the dialog opens on the running scene (a reward, a
+// follow-up card) shows over the same backdrop; once the dialog and all of those have gone, and on the back
+// key, the home scene takes over.
 class DialogScreenScene : public CSceneEx {
   public:
     // Gives a new autoreleased dialog, or null when it cannot be built.
@@ -18,14 +19,18 @@ class DialogScreenScene : public CSceneEx {
     // be built.
     static DialogScreenScene* create(const DialogMaker& maker);
     void onkeyBack() override;
+    // Goes home once nothing of the dialog is left on the scene.
+    void update(float dt) override;
 
-    tf::Node* getDialog() const { return m_dialog; }
+    tf::Node* getDialog() const { return m_dialog.get(); }
 
   protected:
     DialogScreenScene() = default;
     bool initWith(const DialogMaker& maker);
+    void goHome();
 
-    tf::Node* m_dialog = nullptr;
+    tf::RefPtr<tf::Node> m_dialog;
+    bool m_leaving = false;
 };
 
 void installHomeNamedScreens();

@@ -200,7 +200,8 @@ void HomeScene::onLogin(float) {
     centre->postNotification("medal");
     centre->postNotification("song_list");
     centre->postNotification("notification_shopstore");
-    if (SignInManager::getInstance()->hasSignInToday()) return;
+    // A card already open (one opened with the scene) is today's card.
+    if (SignInManager::getInstance()->hasSignInToday() || getChildByName("signin")) return;
     openSignInCard(this);
 }
 
@@ -219,6 +220,11 @@ void HomeScene::openSignInCard(HomeScene* host) {
 
 void HomeScene::onSignInCallback(tf::Ref* sender) {
     SignInManager* signIn = SignInManager::getInstance();
+    // One sign-in and one reward a day: a card confirmed after today's sign-in credits nothing.
+    if (signIn->hasSignInToday()) {
+        TF_LOGW("HomeScene: today's sign-in is taken already; the card's reward is not credited again");
+        return;
+    }
     signIn->signIn();
     // Only the card carries a reward; any other sender gives none.
     auto* card = dynamic_cast<SignInDialog*>(sender);

@@ -33,9 +33,10 @@ class HomeScene : public CSceneEx {
     void onExit() override;
 
     // The daily sign-in check: posts "medal", "song_list", "notification_shopstore", then opens the card
-    // unless today's sign-in is taken.
+    // unless today's sign-in is taken or a card is open already.
     void onLogin(float dt);
-    // The card's confirm: signs in, credits today's reward, enables the sign-in medals.
+    // The card's confirm: signs in, credits today's reward, enables the sign-in medals; nothing once today's
+    // sign-in is taken.
     void onSignInCallback(tf::Ref* sender);
     // The finish of a sign-in box's reward dialog: credits its diamonds.
     void onBoxCollected(tf::Ref* sender);

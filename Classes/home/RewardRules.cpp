@@ -121,3 +121,46 @@ std::string fillFirstNumber(const std::string& text, int value) {
     if (at == std::string::npos) return text;
     return text.substr(0, at) + std::to_string(value) + text.substr(at + 2);
 }
+
+// ---- The vertical sign-in card ----------------------------------------------------------------------
+
+SignInBPoint signInBPoint(int day, int todayIndex, const int kinds[kSignInCycleDays]) {
+    SignInBPoint point;
+    point.reached = day <= todayIndex;
+    point.boxNumber = signInBoxNumber(day, kinds);
+    if (point.boxNumber > 0) {
+        const std::string base = "signin/box_" + std::to_string(point.boxNumber);
+        point.boxPicture = day < todayIndex    ? base + "_open.png"
+                           : day == todayIndex ? base + ".png"
+                                               : base + "_grey.png";
+    }
+    return point;
+}
+
+float signInBProgressPercent(int todayIndex, float barHeight) {
+    if (!(barHeight > 0)) return 0.0f;
+    const float percent = (static_cast<float>(todayIndex) * 95.0f + 25.0f) * 100.0f / barHeight;
+    return std::clamp(percent, 0.0f, 100.0f);
+}
+
+SignInBReward signInBReward(int todayIndex, int kind, int amount) {
+    SignInBReward reward;
+    switch (kind) {
+        case kSignInDiamond:
+            reward.picture = "signin/diamond.png";
+            reward.captionKey = "signin_reward_diamond";
+            break;
+        case kSignInBox:
+            reward.picture = todayIndex < 4   ? "signin/box_1.png"
+                             : todayIndex < 6 ? "signin/box_2.png"
+                                              : "signin/box_3.png";
+            amount = 1;
+            break;
+        default:
+            reward.picture = "signin/gold.png";
+            reward.captionKey = "signin_reward_gold";
+            break;
+    }
+    reward.amountText = "+" + std::to_string(amount);
+    return reward;
+}

@@ -79,6 +79,31 @@ int signInBoxType(int todayIndex);
 // else 0 (none).
 int signInMedalFor(int totalSignInDays);
 
+// ---- The vertical sign-in card ----------------------------------------------------------------------
+
+// Point `day` (0..6) of the vertical card's bar when today's index is `todayIndex`.
+struct SignInBPoint {
+    // Today and the days before it: the lit point and the warm label colour; later days the dim ones.
+    bool reached = false;
+    // 1, 2, 3 for the box days of the cycle in order; 0 for no box.
+    int boxNumber = 0;
+    // The box picture: "signin/box_<n>_open.png" before today, "signin/box_<n>.png" today,
+    // "signin/box_<n>_grey.png" after today; empty for no box.
+    std::string boxPicture;
+};
+SignInBPoint signInBPoint(int day, int todayIndex, const int kinds[kSignInCycleDays]);
+// How full the vertical bar is, in per cent of barHeight: (todayIndex x 95 + 25) x 100 / barHeight, within
+// 0..100 (0 for a bar without height).
+float signInBProgressPercent(int todayIndex, float barHeight);
+// Today's reward on the vertical card: the picture, the localised caption key (empty for a box) and the
+// amount text ("+1" on a box day, which opens one box).
+struct SignInBReward {
+    std::string picture;
+    std::string captionKey;
+    std::string amountText;
+};
+SignInBReward signInBReward(int todayIndex, int kind, int amount);
+
 // ---- Gift -------------------------------------------------------------------------------------------
 
 // The analytics values of the gift's doubling video: "unlockshop;diamond_<n>" when diamonds >= 1, else

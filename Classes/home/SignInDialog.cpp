@@ -14,6 +14,7 @@
 #include "frame/MultiLangLabelTTF.h"
 #include "frame/MultiLanguageManager.h"
 #include "frame/QorUtils.h"
+#include "frame/qorUIProgressBar.h"
 #include "home/CollectRewardDialog.h"
 #include "home/LotteryBoxRewardDialog.h"
 #include "home/RewardRules.h"
@@ -243,3 +244,130 @@ void SignInCDialog::onCheckAniCallback(tf::Armature*, tf::MovementEventType type
 }
 
 void SignInCDialog::onReceiveFinished(tf::Ref*) { onConfirmClick(this); }
+
+// ------------------------------------------------------------------------------------------ SignInBDialog
+
+namespace {
+
+const float kPointOffsets[7] = {22, 117, 214, 309, 405, 500, 597};
+const tf::Vec2 kRewardStarOffsets[4] = {{-116, 120}, {96, 125}, {126, 31}, {-113, -113}};
+
+}  // namespace
+
+SignInBDialog::SignInBDialog() {
+    setCancelPNG("");
+    setBgSize(tf::Size(kWidth, kHeight));
+    SignInManager* signIn = SignInManager::getInstance();
+    setSignInDays(signIn->getContinuousSignInDays());
+    setRewardVal(signIn->getTodaySignInRewardVal());
+    setSignInRewardType(static_cast<SIGN_IN_REWARD_TYPE>(signIn->getTodaySignInRewardType()));
+}
+
+void SignInBDialog::onExit() { SignInDialog::onExit(); }
+
+void SignInBDialog::initView() {
+    tf::Sprite* panel = getBg();
+    if (!panel) return;
+    const float w = kWidth;
+    const float h = kHeight;
+    tf::Sprite* header = qor_CreateSprite("signin/title_bg.png");
+    header->setAnchorPoint(tf::Vec2(0.5f, 1.0f));
+    header->setPosition(w / 2, h);
+    panel->addChild(header, 1);
+    MultiLangLabelTTF* title = MultiLangLabelTTF::create("signin_title", 48, tf::Color3B(154, 83, 251));
+    title->setAnchorPoint(tf::Vec2(0.5f, 0.5f));
+    title->setPosition(header->getContentSize().width / 2, header->getContentSize().height / 2);
+    header->addChild(title);
+
+    SignInManager* signIn = SignInManager::getInstance();
+    int kinds[kSignInCycleDays];
+    for (int i = 0; i < kSignInCycleDays; ++i) kinds[i] = signIn->getSignInRewardType(i);
+    buildBar(panel, kinds);
+    buildReward(panel);
+
+    m_claimButton = MySprite::createWithSpriteFrameName(
+        "signin/btn.png", [this](tf::Ref* sender) { onClaimCallback(sender); }, CLICK_EFFECT_SCALE);
+    if (!m_claimButton)
+        m_claimButton =
+            MySprite::createEmpty(tf::Size(300, 100), [this](tf::Ref* sender) { onClaimCallback(sender); });
+    m_claimButton->setIsOnlyOnceClick(true);
+    m_claimButton->setPosition(466, 93);
+    panel->addChild(m_claimButton, 2);
+    MultiLangLabelTTF* claim = MultiLangLabelTTF::create("signin_claim", 48, tf::Color3B(255, 162, 58));
+    claim->setAnchorPoint(tf::Vec2(0.5f, 0.5f));
+    claim->setPosition(m_claimButton->getContentSize().width / 2, m_claimButton->getContentSize().height / 2);
+    m_claimButton->addChild(claim);
+}
+
+void SignInBDialog::buildBar(tf::Node* panel, const int kinds[7]) {
+    const int today = getSignInDays();
+    const tf::Vec2 base(190, 40);
+    m_bar = qorUIProgressBar::create("signin/progress_2.png", "signin/progress_1.png");
+    if (m_bar) {
+        m_bar->setDirection(qorUIProgressBar::PROGRESS_FROM_BOTTOM);
+        m_bar->setAnchorPoint(tf::Vec2(0.5f, 0.0f));
+        m_bar->setPosition(base);
+        m_bar->setPercentage(signInBProgressPercent(today, m_bar->getContentSize().height));
+        panel->addChild(m_bar, 1);
+    }
+    for (int day = 0; day < kSignInCycleDays; ++day) {
+        const SignInBPoint look = signInBPoint(day, today, kinds);
+        const tf::Vec2 at = base + tf::Vec2(0, kPointOffsets[day]);
+        tf::Sprite* point = qor_CreateSprite(look.reached ? "signin/point_2.png" : "signin/point_1.png");
+        point->setPosition(at);
+        panel->addChild(point, 2);
+        m_points[day] = point;
+        tf::Label* name = languageLabel(fillFirstNumber(getLocalString("signin_day_desc"), day + 1), 24);
+        name->setAnchorPoint(tf::Vec2(0.0f, 0.5f));
+        name->setColor(look.reached ? tf::Color3B(255, 104, 38) : tf::Color3B(145, 105, 164));
+        name->setPosition(at.x + point->getContentSize().width / 2 + 5, at.y);
+        panel->addChild(name, 2);
+        if (look.boxNumber == 0) continue;
+        tf::Sprite* holder = qor_CreateSprite("signin/box_bg_" + std::to_string(look.boxNumber) + ".png");
+        holder->setAnchorPoint(tf::Vec2(1.0f, 0.62f));
+        holder->setPosition(at + tf::Vec2(-26, 0));
+        panel->addChild(holder, 2);
+        tf::Sprite* box = qor_CreateSprite(look.boxPicture);
+        box->setPosition(75, 75);
+        holder->addChild(box);
+    }
+}
+
+void SignInBDialog::buildReward(tf::Node* panel) {
+    tf::Sprite* area = qor_CreateSprite("img/signin/reward_bg.png");
+    area->setPosition(462, 441);
+    panel->addChild(area, 1);
+    const tf::Vec2 centre = area->getPosition() + tf::Vec2(0, 20);
+    tf::Sprite* light = qor_CreateSprite("img/signin/reward_light.png");
+    light->setPosition(centre);
+    light->runAction(tf::RepeatForever::create(tf::RotateBy::create(2.0f, 180.0f)));
+    panel->addChild(light, 1);
+    for (const tf::Vec2& offset : kRewardStarOffsets) {
+        tf::Sprite* star = qor_CreateSprite("lottery/star.png");
+        star->setPosition(centre + offset);
+        star->setOpacity(0);
+        panel->addChild(star, 3);
+        runStarTwinkle(star);
+    }
+    const SignInBReward reward = signInBReward(getSignInDays(), getSignInRewardType(), getRewardVal());
+    m_rewardPicture = qor_CreateSprite(reward.picture);
+    m_rewardPicture->setPosition(centre);
+    if (getSignInRewardType() == SIGN_IN_REWARD_BOX) m_rewardPicture->setScale(1.6f);
+    panel->addChild(m_rewardPicture, 2);
+    const float areaWidth = area->getContentSize().width;
+    if (!reward.captionKey.empty()) {
+        tf::Label* caption = languageLabel(getLocalString(reward.captionKey), 42);
+        caption->setPosition(areaWidth / 2, 33);
+        area->addChild(caption, 1);
+    }
+    tf::Label* amount = tf::Label::createWithTTF(reward.amountText, "fonts/arial.ttf", 60);
+    amount->enableOutline(tf::Color4B::WHITE, 1);
+    amount->setPosition(areaWidth / 2, 113);
+    area->addChild(amount, 1);
+}
+
+void SignInBDialog::onClaimCallback(tf::Ref*) {
+    SongManager::getInstance()->playEffect("audio/bonus_gold.mp3");
+    setRewardVal(SignInManager::getInstance()->getTodaySignInRewardVal());
+    onConfirmClick(this);
+}

@@ -10,6 +10,8 @@
 #include "frame/BaseDialog.h"
 #include "frame/Property.h"
 
+class qorUIProgressBar;
+
 namespace tf {
 class Armature;
 enum class MovementEventType;
@@ -63,4 +65,38 @@ class SignInCDialog : public SignInDialog {
     MySprite* m_receiveButton = nullptr;
     tf::Sprite* m_cells[7] = {};
     bool m_checkDone = false;
+};
+
+// The earlier card of the family: a vertical bar of the seven days with their boxes, today's reward beside
+// it under a turning light, and a claim button that closes the card through its confirm callback with
+// today's kind and amount (a box day keeps its box kind: the home scene opens the box). Nothing in the game
+// opens it.
+class SignInBDialog : public SignInDialog {
+  public:
+    static constexpr float kWidth = 648.0f;
+    static constexpr float kHeight = 793.0f;
+
+    // Today's index, amount and kind from the sign-in keeper; no close button.
+    SignInBDialog();
+    void onExit() override;
+    void initView() override;
+
+    // The claim button (works once): today's amount, then the confirm callback with the card, which leaves.
+    void onClaimCallback(tf::Ref* sender);
+    void onBoxOpenCallback(tf::Ref*) {}
+
+    qorUIProgressBar* getProgressBar() const { return m_bar; }
+    MySprite* getClaimButton() const { return m_claimButton; }
+    tf::Sprite* getRewardPicture() const { return m_rewardPicture; }
+    // Point i (0..6) of the bar, null before the view is built.
+    tf::Sprite* getPoint(int day) const { return day >= 0 && day < 7 ? m_points[day] : nullptr; }
+
+  protected:
+    void buildBar(tf::Node* panel, const int kinds[7]);
+    void buildReward(tf::Node* panel);
+
+    qorUIProgressBar* m_bar = nullptr;
+    MySprite* m_claimButton = nullptr;
+    tf::Sprite* m_rewardPicture = nullptr;
+    tf::Sprite* m_points[7] = {};
 };

@@ -1,6 +1,7 @@
 """Every group the build makes: the atlases the loading scene loads by name, the loose files, particles, armatures."""
 from tfpic.picture import Group
 from tfpic.art import tiles, dialogs, language, hud, result, scenes, effects, misc, home, menus, rewards, shop, battle
+from tfpic.art import seasonal
 
 
 def groups():
@@ -17,7 +18,7 @@ def groups():
         Group("gameover", result.gameover_frames(), atlas="img/gameover.plist"),
         Group("home", misc.home_frames() + home.home_frames(), atlas="img/home.plist"),
         Group("home_2", home.home2_frames() + menus.home2_frames() + rewards.home2_frames(), atlas="img/home_2.plist"),
-        Group("home_3", home.home3_frames() + menus.home3_frames() + rewards.home3_frames() + misc.medal_frames(), atlas="img/home_3.plist"),
+        Group("home_3", home.home3_frames() + menus.home3_frames() + rewards.home3_frames() + misc.medal_frames() + seasonal.home3_frames(), atlas="img/home_3.plist"),
         Group("battle", misc.battle_frames() + battle.frames(), atlas="img/battle.plist"),
         Group("shopstore", [home.shop_tab_icon(), rewards.experience_icon()] + shop.frames(),
               atlas="shopstore/shopstore.plist"),
@@ -37,6 +38,7 @@ def groups():
         Group("files_medals", misc.medal_files()),
         Group("files_avatars", misc.avatar_files()),
         Group("files_battle", battle.files()),
+        Group("files_seasonal", seasonal.files()),
     ]
     g += effects.particle_groups()
     g += effects.armature_groups()
