@@ -5,11 +5,13 @@
 #include "data/LevelUpCredit.h"
 #include "data/SignInManager.h"
 #include "home/CollectRewardDialog.h"
+#include "home/ConsentAcceptDialog.h"
 #include "home/HomeScene.h"
 #include "home/HomePageGiftDialog.h"
 #include "home/LotteryBoxRewardDialog.h"
 #include "home/LotteryDialog.h"
 #include "home/LotteryRewardDialog.h"
+#include "home/MerryChristmasDialog.h"
 #include "home/SignInDialog.h"
 #include "home/SongsRewardDialog.h"
 #include "home/HomeScenes.h"
@@ -240,6 +242,34 @@ TEST_F(DialogPicture, RewardOfDiamondsAndSongs) {
     add(songs, "dialog_lottery");
     frames(40);
     shot("dialog_songs_reward", songs->getPanel());
+}
+
+TEST_F(DialogPicture, SeasonalOfferBeforeAndAfterItsVideo) {
+    ASSERT_NE(home(), nullptr);
+    MerryChristmasDialog* offer = MerryChristmasDialog::create();
+    add(offer, "MerryChrismasLayer");
+    frames(40);
+    shot("dialog_merrychristmas", offer->getPanel());
+    offer->onVideoViewed();
+    frames(30);
+    shot("dialog_merrychristmas_owned", offer->getGotIcon());
+}
+
+TEST_F(DialogPicture, ConsentAndTheVerticalSignInCard) {
+    ASSERT_NE(home(), nullptr);
+    auto* consent = made<ConsentAcceptDialog>();
+    add(consent, "consent");
+    frames(40);
+    shot("dialog_consent", consent->getPanel());
+    consent->removeFromParent();
+    frames(2);
+    // The fifth day of the cycle: two boxes opened, today's box on the card.
+    tf::UserDefault::getInstance()->setIntegerForKey("login_days", 4);
+    SignInManager::destroyInstance();
+    auto* card = made<SignInBDialog>();
+    add(card, "signin");
+    frames(40);
+    shot("dialog_signin_b", card->getBg());
 }
 
 }  // namespace
