@@ -31,12 +31,7 @@ test: build
 asan: setup
 	cmake -S . -B $(BUILD)-asan -DCMAKE_BUILD_TYPE=Debug -DTF_ASAN=ON $(CMAKE_FLAGS)
 	MAKEFLAGS= cmake --build $(BUILD)-asan -j $(JOBS)
-	cd $(BUILD)-asan && ctest --output-on-failure --timeout 900 -j $(JOBS) -LE 'fuzz|heap' $(ASAN_GAPS)
-
-# Gap: the lucky-draw, gift, box-reward and sign-in card dialogs (home rewards and home dialog picture tests)
-# leak their views as a reference cycle; left out of the sanitizer run until mended (`make asan ASAN_GAPS=`
-# runs them).
-ASAN_GAPS ?= -E '^(test_game_home_rewards|test_game_home_dialog_pictures)$$'
+	cd $(BUILD)-asan && ctest --output-on-failure --timeout 900 -j $(JOBS) -LE 'fuzz|heap'
 
 # The libFuzzer targets in their own clang build (libraries instrumented too), all run side by side for
 # FUZZ_SECONDS each.

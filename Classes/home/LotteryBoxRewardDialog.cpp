@@ -60,11 +60,21 @@ void LotteryBoxRewardDialog::box_ani_callback(tf::Armature*, tf::MovementEventTy
     if (!collect || !scene) return;
     collect->setHasBgMarsk(false);
     collect->setNeedSaveRewardResult(false);
+    // The flight takes the finish over: the box keeps no callback, which may hold the card it sits on.
     collect->setFinishCallback(m_finishCallback);
+    m_finishCallback = nullptr;
     scene->addChild(collect, 101, "dialog_lottery");
 }
 
 void LotteryBoxRewardDialog::onFinished() {
-    Callback callback = m_finishCallback;
+    Callback callback = std::move(m_finishCallback);
+    m_finishCallback = nullptr;
     if (callback) callback(this);
+}
+
+void LotteryBoxRewardDialog::cleanup() {
+    // A box that leaves before it opens drops its finish too, or the card holding it and the callback
+    // holding the card keep each other alive.
+    m_finishCallback = nullptr;
+    NinePNGBaseDialog::cleanup();
 }

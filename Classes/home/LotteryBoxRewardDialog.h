@@ -30,8 +30,10 @@ class LotteryBoxRewardDialog : public NinePNGBaseDialog {
     void setOnFinishCallback(const Callback& callback) { m_finishCallback = callback; }
     void initView() override;
     void box_ani_callback(tf::Armature* armature, tf::MovementEventType type, const std::string& movement);
-    // Runs the finish callback with the dialog, when one is set.
+    // Runs the finish callback with the dialog, once, when one is set.
     void onFinished();
+    // Leaving the tree drops the finish callback.
+    void cleanup() override;
 
     // The movement a box type plays: "muxiang", "yinxiang" or "hongxiang" by type mod 3.
     static const char* movementFor(int boxType);

@@ -43,6 +43,7 @@ TEST_P(SignInCard, ReceivingCreditsTodaysRewardOnce) {
     ASSERT_NE(home, nullptr);
     SignInCDialog* card = waitForCard(home);
     ASSERT_NE(card, nullptr);
+    tf::RefPtr<SignInCDialog> held(card);
     const int today = c.earlierDays % 7;
     EXPECT_EQ(card->getSignInDays(), today);
     for (int day = 0; day < 7; ++day) {
@@ -82,6 +83,9 @@ TEST_P(SignInCard, ReceivingCreditsTodaysRewardOnce) {
     EXPECT_EQ(GameData::getInstance()->getGoldNum(), 100);
     ASSERT_TRUE(waitUntil([&] { return home->getChildByName("signin") == nullptr; }, 60 * 4));
     seconds(1.0f);
+    // Once closed, nothing but this test holds the card (a box on it once held it through its callback).
+    EXPECT_EQ(held->getReferenceCount(), 1u);
+    held = nullptr;
     EXPECT_EQ(GameData::getInstance()->getGoldNum(), 100 + c.gold);
     EXPECT_EQ(GameData::getInstance()->getDiamondNum(), 10 + c.diamonds);
     EXPECT_TRUE(SignInManager::getInstance()->hasSignInToday());
@@ -112,6 +116,26 @@ INSTANTIATE_TEST_SUITE_P(Days, SignInCard,
                                            CardCase{"seventhDayRedBox", 6, 0, 10, 2},
                                            CardCase{"eighthDayGoldAgain", 7, 50, 0, -1}),
                          [](const ::testing::TestParamInfo<CardCase>& info) { return info.param.name; });
+
+class SignInCardLeaving : public SignInCard {};
+
+// The second day is a box day; the card goes (as with the scene) while its box is still opening.
+TEST_F(SignInCardLeaving, WhileItsBoxOpensTheCardIsFreed) {
+    tf::UserDefault::getInstance()->setIntegerForKey("login_days", 1);
+    HomeScene* home = runHome();
+    ASSERT_NE(home, nullptr);
+    SignInCDialog* card = waitForCard(home);
+    ASSERT_NE(card, nullptr);
+    tf::RefPtr<SignInCDialog> held(card);
+    ASSERT_TRUE(m_harness->tapNode(card->getReceiveButton()));
+    ASSERT_TRUE(
+        waitUntil([&] { return m_harness->findByType<LotteryBoxRewardDialog>(card) != nullptr; }, 60 * 2));
+    card->removeFromParent();
+    seconds(3.0f);
+    EXPECT_EQ(held->getReferenceCount(), 1u);
+    EXPECT_EQ(m_harness->findByType<CollectRewardDialog>(), nullptr);
+    held = nullptr;
+}
 
 TEST(LotteryBoxRewardDialogTest, BoxTypesWrapAroundTheThreeChests) {
     const std::pair<int, const char*> cases[] = {{0, "muxiang"},   {1, "yinxiang"}, {2, "hongxiang"},
