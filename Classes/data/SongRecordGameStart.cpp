@@ -7,7 +7,7 @@
 #include "data/SongRecordManager.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
-#include "game/GameScene.h"
+#include "game/PlayingScenes.h"
 
 namespace {
 // Whether the song gives a first tile: the sequencer starts at the first main note of the first chapter's
@@ -40,15 +40,12 @@ void SongRecordManager::startGamePlay(int songId, bool fromFirstSong) {
     saveIsPlayStarted(songId, false);
     m_isGamePlaying = true;
 
-    // The song-2 scenery scene is not built: every song plays in the plain scene.
-    GameScene* scene = new (std::nothrow) GameScene();
-    if (!scene || !scene->init()) {
-        delete scene;
+    GameScene* scene = createGameSceneForSong(songId);
+    if (!scene) {
         m_isGamePlaying = false;
         TF_LOGE("SongRecordManager: the playing scene for song %d could not be built", songId);
         return;
     }
-    scene->autorelease();
     scene->setIsFromFirstSong(fromFirstSong);
     tf::Director::getInstance()->replaceScene(scene);
 }

@@ -477,7 +477,7 @@ void GameScene::onGameStart(BlocksLayer* field) {
     }
 }
 
-void GameScene::onScoreIncreasing(tf::Ref*, int score) {
+void GameScene::showScore(int score) {
     m_score = score;
     m_tiles = m_blocksLayer ? m_blocksLayer->getCurPlayedBlockCount() : 0;
     if (m_scoreLabel) {
@@ -488,6 +488,10 @@ void GameScene::onScoreIncreasing(tf::Ref*, int score) {
         m_progressView->setVisible(true);
         m_progressView->setProgressTiles(m_tiles);
     }
+}
+
+void GameScene::onScoreIncreasing(tf::Ref*, int score) {
+    showScore(score);
     SongModel* song = loadedSong();
     if (!song) return;
     int star = 0;
@@ -500,14 +504,17 @@ void GameScene::onScoreIncreasing(tf::Ref*, int score) {
     changeThemeBg(star <= 2 ? star : star + 1);
 }
 
+void GameScene::hideScoreForCrowns() {
+    if (!m_scoreLabel) return;
+    m_scoreLabel->stopAllActionsByTag(kHideActionTag);
+    tf::Action* hide = tf::Sequence::create(tf::FadeOut::create(0.01f), tf::DelayTime::create(2.5f),
+                                            tf::FadeIn::create(0.01f));
+    hide->setTag(kHideActionTag);
+    m_scoreLabel->runAction(hide);
+}
+
 void GameScene::showCrowns(int step) {
-    if (m_scoreLabel) {
-        m_scoreLabel->stopAllActionsByTag(kHideActionTag);
-        tf::Action* hide = tf::Sequence::create(tf::FadeOut::create(0.01f), tf::DelayTime::create(2.5f),
-                                                tf::FadeIn::create(0.01f));
-        hide->setTag(kHideActionTag);
-        m_scoreLabel->runAction(hide);
-    }
+    hideScoreForCrowns();
     switch (step) {
         case 1:
             addCrownParticle(0, "bg_particle_0", tf::Vec2(495, 1024));

@@ -118,6 +118,10 @@ class GameScene : public CSceneEx {
     int getEffectCount() const { return m_effectCount; }
 
   protected:
+    // The score, the tile count, the label's pulse and the progress view after a scored tile.
+    void showScore(int score);
+    // The score label gives way to the crown display for 2.5 s.
+    void hideScoreForCrowns();
     tf::Sprite* makeBackground(int step) const;
     tf::Sprite* makeCounter(const std::string& icon, float y, tf::LabelAtlas*& label);
     void flyToCounter(const std::string& picture, const tf::Vec2& position, tf::Sprite* counter,

@@ -26,7 +26,6 @@
 
 namespace {
 
-constexpr int kHideTag = 0x5ade;
 const std::string kFolder = "img/special_song/fade/";
 const char* const kTextures[] = {"fade_01.png",           "fade_01_bottom.png", "fade_01_city_color.png",
                                  "fade_01_city_grey.png", "fade_02.png",        "fade_02_bottom.jpg",
@@ -134,8 +133,7 @@ void GameSceneFade::initSpecialView() {
         m_blocksLayer->setOnTileTouchStartCallback([this](BlocksLayer* field) { onBlockTouchStart(field); });
         m_blocksLayer->hideSeparatorLines();
     }
-    m_backdrop = tf::Scale9Sprite::create(kFolder + "white.9.png", tf::Rect(1, 1, 1, 1));
-    if (!m_backdrop) m_backdrop = tf::Scale9Sprite::create("white.9.png", tf::Rect(1, 1, 1, 1));
+    m_backdrop = tf::Scale9Sprite::createWithSpriteFrameName("white.9.png", tf::Rect(1, 1, 1, 1));
     if (m_backdrop) {
         m_backdrop->setColor(tf::Color3B(28, 28, 28));
         m_backdrop->setPreferredSize(size);
@@ -510,13 +508,7 @@ void GameSceneFade::onBg3RayUpdate(float) {
 }
 
 void GameSceneFade::showCrowns(int step) {
-    if (m_scoreLabel) {
-        m_scoreLabel->stopAllActionsByTag(kHideTag);
-        tf::Action* hide = tf::Sequence::create(tf::FadeOut::create(0.01f), tf::DelayTime::create(2.5f),
-                                                tf::FadeIn::create(0.01f));
-        hide->setTag(kHideTag);
-        m_scoreLabel->runAction(hide);
-    }
+    hideScoreForCrowns();
     static const char* const kEffects[5][2] = {{"perfect", "great"},
                                                {"very good", "Amaizing"},
                                                {"perfect", "Excellent"},

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -113,6 +115,27 @@ class ScenePlay : public ::testing::Test {
         GameInitManager::getInstance()->reload();
         resetData();
     }
+    // The tiny catalogue's trial row followed by the shipped catalogue's rows of these songs, which then
+    // play their shipped files.
+    void useShippedSongs(std::initializer_list<int> ids) {
+        std::ifstream in(std::string(TF_ASSETS_DIR) + "/data/song_list.csv");
+        std::string csv =
+            "index,id,file,unlock_type,unlock_val,tiles,full_score,bpm,icon,hard,mall,new\n"
+            "0,1,trial.json,0,0,100,100,120,1,0,0,0\n";
+        int index = 1;
+        for (std::string line; std::getline(in, line);) {
+            const size_t first = line.find(',');
+            const size_t second = first == std::string::npos ? first : line.find(',', first + 1);
+            if (second == std::string::npos) continue;
+            const std::string id = line.substr(first + 1, second - first - 1);
+            for (int wanted : ids)
+                if (id == std::to_string(wanted)) csv += std::to_string(index++) + line.substr(first) + "\n";
+        }
+        ASSERT_EQ(index, static_cast<int>(ids.size()) + 1) << "the shipped catalogue lacks a song asked for";
+        m_assets->write("data/song_list.csv", csv);
+        SongManager::destroyInstance();
+        resetData();
+    }
     void resetData() {
         SpecialBlockNodeDataManager::destroyInstance();
         SongRecordManager::destroyInstance();
@@ -131,9 +154,9 @@ class ScenePlay : public ::testing::Test {
         installHomeScenes();
         m_harness = std::make_unique<tf::TestHarness>(tf::Size(720.0f, 1280.0f), m_frameSize);
         if (m_pictureRenderer) m_harness->director()->setRenderer(m_pictureRenderer);
-        for (const char* atlas :
-             {"img/game.plist", "img/game_2.plist", "img/home_3.plist", "img/block.plist", "img/block1.plist",
-              "img/first_song.plist", "img/gameover.plist", "img/home.plist", "img/home_2.plist"}) {
+        for (const char* atlas : {"img/game.plist", "img/game_2.plist", "img/home_3.plist", "img/block.plist",
+                                  "img/block1.plist", "img/first_song.plist", "img/gameover.plist",
+                                  "img/home.plist", "img/home_2.plist", "img/fadeblock.plist"}) {
             tf::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(atlas);
         }
         addFixtureFrame("block_black_long_press_top0.png", 180, 60);
