@@ -14,7 +14,7 @@
 namespace tf {
 class ParticleSystem;
 class SpriteFrame;
-}
+}  // namespace tf
 
 class GameSceneLittleStar : public GameScene {
   public:

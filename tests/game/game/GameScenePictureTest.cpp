@@ -4,6 +4,8 @@
 #include "support/PictureOf.h"
 #include "ScenePlayFixture.h"
 #include "game/GameSceneFade.h"
+#include "game/GameSceneLittleStar.h"
+#include "game/PlayingScenes.h"
 
 namespace {
 
@@ -96,6 +98,48 @@ TEST_F(ScenePicture, TheFadingTileSceneMidSongWithALongTileHeld) {
     const tf::Image image = shot("scene_fade_long_tile");
     EXPECT_TRUE(drawsSomething(image, scene->getScoreLabel()));
     EXPECT_TRUE(drawsSomething(image, player.held()));
+}
+
+TEST_F(ScenePicture, Song2UnderItsNightSkyAsTheCityRisesAndOnceTheSkyScrolls) {
+    useShippedSongs({kLittleStarSongId});
+    auto* scene = dynamic_cast<GameSceneLittleStar*>(startSong(kLittleStarSongId));
+    ASSERT_NE(scene, nullptr);
+    BlocksLayer* field = scene->getBlocksLayer();
+    AutoPlayer player(*m_harness, field);
+    ASSERT_TRUE(playUntil(
+        player, [&] { return scene->getTiles() >= 34; }, 60 * 60 * 2));
+    tf::Image image = shot("scene_little_star_city");
+    EXPECT_EQ(scene->getBackgroundPhase(), 2);
+    EXPECT_TRUE(drawsSomething(image, scene->getScoreLabel()));
+    // The risen city's lit windows stand out of the dark sky above the bottom edge.
+    ASSERT_NE(scene->getCity(), nullptr);
+    int bright = 0;
+    for (float x = 20; x < 700; x += 6)
+        for (float y = 20; y < 300; y += 6) bright += brightness(pixelAt(image, tf::Vec2(x, y))) > 3 * 180;
+    EXPECT_GT(bright, 0);
+
+    ASSERT_TRUE(playUntil(
+        player, [&] { return scene->getTiles() >= 116; }, 60 * 60 * 3));
+    image = shot("scene_little_star_deep_sky");
+    EXPECT_EQ(scene->getBackgroundPhase(), 4);
+    EXPECT_TRUE(scene->getIsSkyScrolling() || scene->getScrollLeft() == 0.0f);
+    EXPECT_TRUE(drawsSomething(image, scene->getScoreLabel()));
+    EXPECT_TRUE(drawsSomething(image, player.held() ? static_cast<tf::Node*>(player.held()) : field));
+}
+
+TEST_F(ScenePicture, TheFadingSongMidSongAsTheGamesEntryStartsIt) {
+    useShippedSongs({kFadeSongId});
+    auto* scene = dynamic_cast<GameSceneFade*>(startSong(kFadeSongId));
+    ASSERT_NE(scene, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return scene->getIsIntroDone(); }, 60 * 30));
+    frames(2);
+    AutoPlayer player(*m_harness, scene->getBlocksLayer());
+    ASSERT_TRUE(playUntil(
+        player, [&] { return scene->getTiles() >= 40; }, 60 * 60 * 2));
+    frames(30);
+    const tf::Image image = shot("scene_fade_song");
+    EXPECT_TRUE(scene->getIsCityColoured());
+    EXPECT_TRUE(drawsSomething(image, scene->getScoreLabel()));
 }
 
 }  // namespace
