@@ -163,4 +163,21 @@ TEST_F(SongListPicture, TheSpecialCells) {
     scene->removeAllChildren();
 }
 
+// The level tab of a catalogue with song 2 and the fading song in level 1: both themed cells in their group.
+TEST_F(SongListPicture, TheLevelTabWithTheThemedCells) {
+    useCatalogue({{1, 0, 0}, {2, 4, 1}, {13, 4, 1}, {14, 4, 1}, {91, 5, 0}, {17, 4, 2}, {16, 5, 0}});
+    SongRecordManager::getInstance()->saveBestScore(13, 12, 12);
+    ASSERT_NE(showPage(), nullptr);
+    selectTab(SONG_RANK_LEVEL);
+    table()->setContentOffset(tf::Vec2(0, table()->minContainerOffset().y), false);
+    settle();
+    const tf::Image image = shot("songlist_level_tab_themed");
+    auto* sky = m_harness->findByType<SpecialSongItemLittleStar>(m_page);
+    auto* fade = m_harness->findByType<SpecialSongItemFade>(m_page);
+    ASSERT_NE(sky, nullptr);
+    ASSERT_NE(fade, nullptr);
+    EXPECT_GT(marks(image, sky->getPlayButton()), 10);
+    EXPECT_GT(marks(image, fade->getProgressGroup()->getCountLabel()), 5);
+}
+
 }  // namespace
