@@ -406,6 +406,11 @@ TEST_F(SongListParts, TheRewardSongCellCountsStarsUntilItsVideoUnlock) {
             EXPECT_EQ(m_harness->textOf(cell->getCountLabel()), c.count);
         }
         EXPECT_EQ(cell->getButton()->isVisible(), c.count[0] == '\0');
+        // The star picture stands by the count only once the level is reached.
+        EXPECT_EQ(cell->getProgressGroup()->isVisible() && cell->getProgressGroup()->getStar()->isVisible(),
+                  c.level > 0 && c.count[0] != '\0');
+        ASSERT_NE(cell->getHardPicture(), nullptr);
+        EXPECT_TRUE(cell->getHardPicture()->isVisible());
         EXPECT_EQ(cell->getUnlockText()->isVisible(), c.videoButton);
         EXPECT_EQ(cell->getNoticeDot()->isVisible(), c.videoButton);
     }
