@@ -18,6 +18,7 @@
 #include "engine/core/Director.h"
 #include "engine/nodes/Armature.h"
 #include "engine/platform/Random.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "frame/CStrinCfg.h"
 #include "game/GameOverVideoRewardItem.h"
 #include "game/LikeButton.h"
@@ -65,6 +66,7 @@ MultiplayerGameOverScene::~MultiplayerGameOverScene() = default;
 bool MultiplayerGameOverScene::init() {
     if (!CSceneEx::init()) return false;
     setName(kName);
+    tf::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kAtlas);
     MultiplayerServicePlatform* service = MultiplayerServicePlatform::getInstance();
     m_MyNickName = service->getPlayerName();
     m_OpponentNickName = service->getOpponentName();
@@ -341,7 +343,7 @@ void MultiplayerGameOverScene::doAniAfterInvited() {
     const int diamonds = GameInitManager::getInstance()->getDiamondForAds();
     data->setDiamondNum(data->getDiamondNum() + diamonds, "GET_SCENE", "DIAMOND_FOR_ADS");
     tf::LabelAtlas* label = tf::LabelAtlas::create(tf::formatString("/%d", diamonds),
-                                                   "img/number/person_info_ads.png", 30, 40, '/');
+                                                   "img/number/person_info_ads.png", 26, 32, '/');
     if (!label) return;
     label->setAnchorPoint(tf::Vec2(0.5f, 0.5f));
     label->setPosition(m_win.width / 2, m_win.height / 2);

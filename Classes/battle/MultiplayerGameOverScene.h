@@ -26,6 +26,8 @@ class MultiplayerGameOverScene : public CSceneEx {
   public:
     static constexpr const char* kName = "battleOver";
     static constexpr const char* kMatchingName = "battleLoading";
+    // The screen's own pictures, added when it is created.
+    static constexpr const char* kAtlas = "img/battle_over.plist";
     static constexpr const char* kWinArmature = "animation/battle_win/duizhanjiesuan106666.ExportJson";
     static constexpr const char* kWinArmatureName = "duizhanjiesuan106666";
     static constexpr const char* kWinMovement = "duizhan_shengli";

@@ -2,6 +2,7 @@
 from tfpic.picture import Group
 from tfpic.art import tiles, dialogs, language, hud, result, scenes, effects, misc, home, menus, rewards, shop, battle
 from tfpic.art import seasonal
+from tfpic.art import battle_over
 
 
 def groups():
@@ -39,9 +40,12 @@ def groups():
         Group("files_avatars", misc.avatar_files()),
         Group("files_battle", battle.files()),
         Group("files_seasonal", seasonal.files()),
+        Group("battle_over", battle_over.frames(), atlas="img/battle_over.plist"),
+        Group("files_battle_over", battle_over.files()),
     ]
     g += effects.particle_groups()
     g += effects.armature_groups()
+    g.append(battle_over.battle_win())
     for folder in language.FOLDERS:
         g.append(Group("language_" + folder, language.frames(folder),
                        atlas="language/%s/multilanguage.plist" % folder))
