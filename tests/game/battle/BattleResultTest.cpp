@@ -5,94 +5,17 @@
 
 #include <string>
 
-#include "battle/AIManager.h"
 #include "battle/BattleCardRules.h"
 #include "battle/MultiplayerGameOverScene.h"
-#include "battle/MultiplayerServicePlatform.h"
 #include "data/SongRecordManager.h"
 #include "engine/io/UserDefault.h"
 #include "engine/nodes/Armature.h"
 #include "game/GameOverVideoRewardItem.h"
 #include "game/LikeButton.h"
-#include "game/home/HomeFixture.h"
+#include "game/battle/BattleResultFixture.h"
 
 namespace tftest {
 namespace {
-
-// Distinct payouts, so every figure seen comes from this file.
-constexpr int kWinGold = 70, kLoseGold = 15, kWinDiamonds = 3, kWinPoints = 12;
-
-std::string battleInit() {
-    std::string init = initJson("[5,10,20]");
-    init.erase(init.rfind('}'));
-    return init + ",\"gold_for_win_battle\":70,\"gold_for_lose_battle\":15,\"diamond_for_win_battle\":3," +
-           "\"score_for_win_battle\":12}\n";
-}
-
-class BattleResultTest : public HomeTest {
-  protected:
-    void SetUp() override {
-        HomeTest::SetUp();
-        AIManager::destroyInstance();
-        MultiplayerServicePlatform::destroyInstance();
-        useCatalogue(battleInit());
-    }
-    void TearDown() override {
-        AIManager::destroyInstance();
-        MultiplayerServicePlatform::destroyInstance();
-        HomeTest::TearDown();
-    }
-    // The result screen pushed over the home scene, filled as the battle scene fills it; a board row
-    // scrolls by in 0.2 s.
-    MultiplayerGameOverScene* openResult(bool finished, int mine, int theirs, int dest = 0) {
-        if (!m_home) {
-            SignInManager::getInstance()->signIn();
-            m_home = runHome();
-            if (!m_home) return nullptr;
-            tf::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("img/battle.plist");
-        }
-        GameData::getInstance()->setBlockUnitHeight(320.0f);
-        GameData::getInstance()->setBlockMoveSpeed(1600.0f);
-        AIPlayer* ai = AIPlayer::create("Akinyi7", "img/avatar/avatar_16.png");
-        ai->setDestScore(dest);
-        MultiplayerGameOverScene* scene = MultiplayerGameOverScene::create(finished);
-        if (!scene) return nullptr;
-        scene->setSongRecord(SongRecordManager::getInstance()->getRecord(kSongId));
-        scene->setMyScore(mine);
-        scene->setOpponentScore(theirs);
-        scene->setRewardGold(0);
-        scene->setRewardDiamond(0);
-        scene->setOpponentBattleTotalTimes(1000);
-        scene->setOpponentBattleWinTimes(700);
-        scene->setIsBattleWithAI(true);
-        scene->setTheAIPlayer(ai);
-        tf::Director::getInstance()->pushScene(scene);
-        frames(1);
-        return dynamic_cast<MultiplayerGameOverScene*>(m_harness->runningScene());
-    }
-    bool runningHome() const { return dynamic_cast<HomeScene*>(m_harness->runningScene()) != nullptr; }
-    int submitted() const {
-        int n = 0;
-        for (const auto& c : m_host->gameServices().calls())
-            if (c.method == "submitScore" && c.args.size() == 2 && c.args[0] == kBattleLeaderboardId) ++n;
-        return n;
-    }
-    std::string lastSubmitted() const {
-        std::string points;
-        for (const auto& c : m_host->gameServices().calls())
-            if (c.method == "submitScore" && c.args.size() == 2) points = c.args[1];
-        return points;
-    }
-    std::string pvpResult() const {
-        std::string result;
-        for (const auto& e : m_host->analytics().events())
-            if (e.name == "pvp_overpage_enter")
-                for (const auto& p : e.params)
-                    if (p.first == "pvp_result") result = p.second;
-        return result;
-    }
-    HomeScene* m_home = nullptr;
-};
 
 struct RuleCase {
     const char* name;

@@ -19,7 +19,7 @@ def rate_strip(name, left):
              f"M{w},2 H22 A20,20 0 0 0 22,{h - 2} H{w} Z")
         c.path(d, fill=c.linear([(0, "#2b3566"), (1, P.INK)]))
         c.path(d, fill="none", stroke=P.FROST, stroke_width=2.5, opacity=0.5)
-        c.rect(0 if left else 0, 4, w, 4, 2, fill="#ffffff", opacity=0.12)
+        c.rect(0 if left else 24, 5, w - 24, 3, 1.5, fill="#ffffff", opacity=0.15)
     return Picture(name, w, h, draw)
 
 
@@ -76,27 +76,20 @@ def coin_icon():
 
 
 def lost_emblem():
-    """A lost battle: a grey star cracked in two, sinking, on a muted ribbon (no words, it shows in any
-    language)."""
+    """A lost battle: a dimmed star with a crack through it, tipped over on a muted ribbon (no words, so it
+    reads in any language)."""
     def draw(c):
-        c.ellipse(170, 70, 150, 56, fill=c.radial([(0, P.ROSE, 0.35), (1, P.ROSE, 0)]))
-        ribbon = c.linear([(0, "#4a5275"), (1, "#2e3453")])
-        c.path("M20,62 L70,56 L70,104 L20,110 L38,86 Z", fill=darken(P.GREY, 0.45))
-        c.path("M320,62 L270,56 L270,104 L320,110 L302,86 Z", fill=darken(P.GREY, 0.45))
-        c.path("M56,48 Q170,30 284,48 L284,98 Q170,80 56,98 Z", fill=ribbon)
-        c.path("M56,48 Q170,30 284,48", fill="none", stroke="#ffffff", stroke_width=3, opacity=0.25)
-        # the star, split along a zig-zag crack, its halves drifting apart
-        s = star_path(170, 66, 54, 26)
-        left = "M116,0 H166 L178,40 L160,66 L176,92 L164,140 H116 Z"
-        right = "M166,0 H230 V140 H164 L176,92 L160,66 L178,40 Z"
-        for clip, dx, rot in ((left, -5, -8), (right, 5, 8)):
-            cid = c.uid()
-            c.defs.append(f'<clipPath id="{cid}"><path d="{clip}"/></clipPath>')
-            c.add(f'<g transform="translate({dx},4) rotate({rot} 170 66)" clip-path="url(#{cid})">'
-                  f'<path d="{s}" fill="{P.GREY}" stroke="{darken(P.GREY, 0.35)}" stroke-width="4" '
-                  f'stroke-linejoin="round"/></g>')
-        c.path("M150,104 v18 M170,110 v22 M190,104 v18", fill="none", stroke=P.ROSE, stroke_width=5,
-               stroke_linecap="round", opacity=0.8)
+        c.ellipse(170, 72, 150, 56, fill=c.radial([(0, P.GREY, 0.35), (1, P.GREY, 0)]))
+        tail = darken(P.GREY, 0.45)
+        c.path("M20,64 L74,58 L74,108 L20,114 L40,89 Z", fill=tail)
+        c.path("M320,64 L266,58 L266,108 L320,114 L300,89 Z", fill=tail)
+        c.path("M60,52 Q170,34 280,52 L280,102 Q170,84 60,102 Z", fill=c.linear([(0, "#4a5275"), (1, "#2e3453")]))
+        c.path("M60,52 Q170,34 280,52", fill="none", stroke="#ffffff", stroke_width=3, opacity=0.25)
+        tilt = "rotate(-14 170 70)"
+        c.path(star_path(170, 70, 56, 27), fill=c.linear([(0, "#b9c0dc"), (1, P.GREY)]),
+               stroke=darken(P.GREY, 0.4), stroke_width=5, stroke_linejoin="round", transform=tilt)
+        c.path("M166,16 L178,46 L160,68 L180,92 L170,124", fill="none", stroke=darken(P.GREY, 0.55),
+               stroke_width=6, stroke_linejoin="round", stroke_linecap="round", transform=tilt)
     return Picture("battle_over/you_lost.png", 340, 140, draw)
 
 
