@@ -1,5 +1,6 @@
-// The one reset point of the player-data singletons: after it, the next use of each reads the store and the
-// data tables again, as a restart of the game does. Shared by the unit tests and the fuzz targets.
+// The one reset point of the process-wide singletons the tests touch: after it, the next use of each reads
+// the store and the data tables again, as a restart of the game does. Shared by the unit tests, the scene
+// fixtures and the fuzz targets.
 #pragma once
 
 #include "data/GameData.h"
@@ -12,6 +13,12 @@
 #include "data/SongRecordManager.h"
 #include "data/ThemeManager.h"
 #include "data/ToturialManager.h"
+#include "engine/nodes/ArmatureDataManager.h"
+#include "engine/render/AnimationCache.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
+#include "data/SoundNotePlayer.h"
+#include "game/SpecialBlockNodeDataManager.h"
 #include "myad/AHAEventsManager.h"
 
 namespace tftest {
@@ -29,6 +36,25 @@ inline void dropPlayerData() {
     AHAEventsManager::destroyInstance();
     GameData::destroyInstance();
     SongManager::destroyInstance();
+}
+
+// Drops the player data and the play's own singletons (the special tiles' data, the note player, which is
+// then told its notes are loaded, as the scene fixtures never decode the piano samples), with sound on.
+inline void dropGameState() {
+    dropPlayerData();
+    SpecialBlockNodeDataManager::destroyInstance();
+    SoundNotePlayer::destroyInstance();
+    SoundNotePlayer::getInstance()->setIsNotesPreloaded(true);
+    GameData::getInstance()->setIsVoiceEnable(true);
+}
+
+// Drops the engine's picture caches: frames, the armatures holding their atlases' frames, animations made
+// of those frames, and textures, so the next test adds them again from its own files.
+inline void dropPictureCaches() {
+    tf::SpriteFrameCache::destroyInstance();
+    tf::ArmatureDataManager::destroyInstance();
+    tf::AnimationCache::destroyInstance();
+    tf::TextureCache::destroyInstance();
 }
 
 }  // namespace tftest

@@ -32,6 +32,7 @@
 #include "engine/testing/TestHarness.h"
 #include "game/BlocksLayer.h"
 #include "game/SpecialBlockNodeDataManager.h"
+#include "support/PlayerDataReset.h"
 #include "support/TempAssets.h"
 #include "game/game/AutoPlayer.h"
 
@@ -59,7 +60,6 @@ class PlayField : public ::testing::Test {
         tf::AnimationCache::destroyInstance();
         tf::ArmatureDataManager::destroyInstance();
         resetData();
-        SongManager::destroyInstance();
         tf::NotificationCenter::getInstance()->removeAll();
         tf::AudioEngine::getInstance()->end();
         tf::JniHelper::setBackend(nullptr);
@@ -68,15 +68,7 @@ class PlayField : public ::testing::Test {
         tf::UserDefault::destroyInstance();
         if (!m_previousRoot.empty()) tf::FileUtils::getInstance()->setDefaultResourceRootPath(m_previousRoot);
     }
-    void resetData() {
-        SpecialBlockNodeDataManager::destroyInstance();
-        SongRecordManager::destroyInstance();
-        ThemeManager::destroyInstance();
-        GameData::destroyInstance();
-        SoundNotePlayer::destroyInstance();
-        SoundNotePlayer::getInstance()->setIsNotesPreloaded(true);
-        GameData::getInstance()->setIsVoiceEnable(true);
-    }
+    void resetData() { tftest::dropGameState(); }
     // The shipped assets of the build.
     void useShippedAssets() {
         m_previousRoot = tf::FileUtils::getInstance()->getDefaultResourceRootPath();

@@ -33,6 +33,7 @@
 #include "myad/FullAdsHandler.h"
 #include "myad/MobileAdsLibrary.h"
 #include "myad/VideoAdsHandler.h"
+#include "support/PlayerDataReset.h"
 
 namespace tftest {
 
@@ -71,14 +72,8 @@ class ScenePlay : public ::testing::Test {
         MobileAdsLibrary::getInstance()->cleanRewardedCallbacks();
         m_harness.reset();
         m_host.reset();
-        tf::SpriteFrameCache::destroyInstance();
-        // Armature files hold their atlases' frames: forgotten with the frames, so the next test adds them
-        // again.
-        tf::ArmatureDataManager::destroyInstance();
-        tf::AnimationCache::destroyInstance();
-        tf::TextureCache::destroyInstance();
+        tftest::dropPictureCaches();
         resetData();
-        SongManager::destroyInstance();
         m_assets.reset();
         tf::FileUtils::getInstance()->setDataDecodeFun(nullptr);
         tf::NotificationCenter::getInstance()->removeAll();
@@ -136,18 +131,7 @@ class ScenePlay : public ::testing::Test {
         SongManager::destroyInstance();
         resetData();
     }
-    void resetData() {
-        SpecialBlockNodeDataManager::destroyInstance();
-        SongRecordManager::destroyInstance();
-        ThemeManager::destroyInstance();
-        GameData::destroyInstance();
-        ToturialManager::destroyInstance();
-        LevelInfoManager::destroyInstance();
-        AHAEventsManager::destroyInstance();
-        SoundNotePlayer::destroyInstance();
-        SoundNotePlayer::getInstance()->setIsNotesPreloaded(true);
-        GameData::getInstance()->setIsVoiceEnable(true);
-    }
+    void resetData() { tftest::dropGameState(); }
     // The stage, the atlases the scene draws from and the host; settings() may be changed before.
     void stage() {
         if (m_harness) return;

@@ -50,6 +50,7 @@
 #include "myad/FullAdsHandler.h"
 #include "myad/MobileAdsLibrary.h"
 #include "myad/VideoAdsHandler.h"
+#include "support/PlayerDataReset.h"
 #include "support/TempAssets.h"
 
 namespace tftest {
@@ -95,12 +96,8 @@ class SongListStage : public ::testing::Test {
         m_page = nullptr;
         m_harness.reset();
         m_host.reset();
-        tf::SpriteFrameCache::destroyInstance();
-        tf::AnimationCache::destroyInstance();
-        tf::TextureCache::destroyInstance();
-        tf::ArmatureDataManager::destroyInstance();
+        tftest::dropPictureCaches();
         resetData();
-        SongManager::destroyInstance();
         m_assets.reset();
         tf::FileUtils::getInstance()->setDataDecodeFun(nullptr);
         tf::NotificationCenter::getInstance()->removeAll();
@@ -133,18 +130,7 @@ class SongListStage : public ::testing::Test {
         GameInitManager::getInstance()->reload();
         resetData();
     }
-    void resetData() {
-        SongRecordManager::destroyInstance();
-        LevelRewardManager::destroyInstance();
-        ThemeManager::destroyInstance();
-        GameData::destroyInstance();
-        ToturialManager::destroyInstance();
-        LevelInfoManager::destroyInstance();
-        AHAEventsManager::destroyInstance();
-        SoundNotePlayer::destroyInstance();
-        SoundNotePlayer::getInstance()->setIsNotesPreloaded(true);
-        GameData::getInstance()->setIsVoiceEnable(true);
-    }
+    void resetData() { tftest::dropGameState(); }
 
     // The stage with the atlases and the host; settings() may be changed before.
     void stage() {
