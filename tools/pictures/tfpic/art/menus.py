@@ -98,7 +98,7 @@ def signin_frames():
     return [Picture("signin/c/bg.png", 160, 160, bg, ninepatch=(40, 58, 50, 40)),
             Picture("signin/c/bg_top.png", 666, 230, top), Picture("signin/c/title_icon.png", 90, 90, calendar),
             Picture("signin/c/desc_bg.png", 520, 56, desc), Picture("signin/c/line.png", 560, 5, line),
-            Picture("signin/c/btn.png", 340, 100, btn), cell(True), cell(False), tick("signin/c/checked.png"),
+            Picture("signin/c/btn.png", 340, 100, btn), cell(True), cell(False), tick("signin/c/checked.png", 44),
             hud.gem_icon("signin/c/diamond.png", 84, 72), hud.coin_icon("signin/c/gold.png", 78),
             chest("signin/box_1.png", "#b07a4a"), chest("signin/box_2.png", "#8a93b8"), chest("signin/box_3.png", P.ROSE)]
 
