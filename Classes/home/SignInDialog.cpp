@@ -35,14 +35,18 @@ tf::Label* languageLabel(const std::string& text, float size) {
 
 bool SignInDialog::init() { return tf::Layer::init(); }
 
-SignInCDialog::SignInCDialog() {
-    setIsWhiteBg(false);
-    setCancelPNG("");
-    setBgSize(tf::Size(kWidth, kHeight));
+void SignInDialog::takeToday() {
     SignInManager* signIn = SignInManager::getInstance();
     setSignInDays(signIn->getContinuousSignInDays());
     setRewardVal(signIn->getTodaySignInRewardVal());
     setSignInRewardType(static_cast<SIGN_IN_REWARD_TYPE>(signIn->getTodaySignInRewardType()));
+}
+
+SignInCDialog::SignInCDialog() {
+    setIsWhiteBg(false);
+    setCancelPNG("");
+    setBgSize(tf::Size(kWidth, kHeight));
+    takeToday();
     tf::ArmatureDataManager::getInstance()->addArmatureFileInfo(kCheckFile);
 }
 
@@ -257,10 +261,7 @@ const tf::Vec2 kRewardStarOffsets[4] = {{-116, 120}, {96, 125}, {126, 31}, {-113
 SignInBDialog::SignInBDialog() {
     setCancelPNG("");
     setBgSize(tf::Size(kWidth, kHeight));
-    SignInManager* signIn = SignInManager::getInstance();
-    setSignInDays(signIn->getContinuousSignInDays());
-    setRewardVal(signIn->getTodaySignInRewardVal());
-    setSignInRewardType(static_cast<SIGN_IN_REWARD_TYPE>(signIn->getTodaySignInRewardType()));
+    takeToday();
 }
 
 void SignInBDialog::onExit() { SignInDialog::onExit(); }

@@ -30,6 +30,10 @@ class SignInDialog : public NinePNGBaseDialog {
     TF_PROPERTY(int, SignInDays, 0)
     TF_PROPERTY(int, RewardVal, 0)
     TF_PROPERTY(SIGN_IN_REWARD_TYPE, SignInRewardType, SIGN_IN_REWARD_GOLD)
+
+  protected:
+    // Today's index, amount and kind from the sign-in keeper into the three fields.
+    void takeToday();
 };
 
 class SignInCDialog : public SignInDialog {
