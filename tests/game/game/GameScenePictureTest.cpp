@@ -125,6 +125,15 @@ TEST_F(ScenePicture, Song2UnderItsNightSkyAsTheCityRisesAndOnceTheSkyScrolls) {
     EXPECT_TRUE(scene->getIsSkyScrolling() || scene->getScrollLeft() == 0.0f);
     EXPECT_TRUE(drawsSomething(image, scene->getScoreLabel()));
     EXPECT_TRUE(drawsSomething(image, player.held() ? static_cast<tf::Node*>(player.held()) : field));
+
+    // The third star's fireworks (two, drawn to burst at once) and the shooting stars after them.
+    m_random.queueInts({0, 0, 300, 400, 1, 100, 200});
+    scene->showCrowns(3);
+    int frame = 0;
+    ASSERT_TRUE(playUntil(player, [&] { return ++frame > 60; }));
+    image = shot("scene_little_star_fireworks");
+    EXPECT_EQ(scene->getFireworksShown(), 2);
+    EXPECT_TRUE(scene->getHasShootingStars());
 }
 
 TEST_F(ScenePicture, TheFadingSongMidSongAsTheGamesEntryStartsIt) {
