@@ -250,6 +250,7 @@ TEST_F(LittleStarScene, EachSongStartsInItsOwnScene) {
         long long memoryMB;
         const char* want;
     } cases[] = {{2, 4096, "little star"}, {91, 4096, "fade"}, {2, 512, "plain"}, {91, 512, "fade"}};
+    ThemeManager::getInstance()->setCurrentThemeType(THEME_GREEN, true);
     for (const Case& c : cases) {
         settings().totalMemoryMB = c.memoryMB;
         DeviceManager::getInstance()->resetCache();
@@ -261,6 +262,8 @@ TEST_F(LittleStarScene, EachSongStartsInItsOwnScene) {
                                                                     : "plain";
         EXPECT_STREQ(got, c.want) << c.song << " at " << c.memoryMB << " MB";
         tf::AutoreleasePool::getInstance()->clear();
+        // A scene that never ran puts the skin back too.
+        EXPECT_EQ(ThemeManager::getInstance()->getCurrentThemeType(), THEME_GREEN) << c.song;
     }
     // The plain songs keep the plain scene, and the game's entry uses the same choice.
     settings().totalMemoryMB = 4096;
