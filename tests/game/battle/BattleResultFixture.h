@@ -38,7 +38,8 @@ class BattleResultTest : public HomeTest {
     }
     // The result screen pushed over the home scene, filled as the battle scene fills it; a board row
     // scrolls by in 0.2 s.
-    MultiplayerGameOverScene* openResult(bool finished, int mine, int theirs, int dest = 0) {
+    MultiplayerGameOverScene* openResult(bool finished, int mine, int theirs, int dest = 0,
+                                         bool withAI = true) {
         if (!m_home) {
             SignInManager::getInstance()->signIn();
             m_home = runHome();
@@ -60,7 +61,7 @@ class BattleResultTest : public HomeTest {
         scene->setRewardDiamond(0);
         scene->setOpponentBattleTotalTimes(1000);
         scene->setOpponentBattleWinTimes(700);
-        scene->setIsBattleWithAI(true);
+        scene->setIsBattleWithAI(withAI);
         scene->setTheAIPlayer(ai);
         tf::Director::getInstance()->pushScene(scene);
         frames(1);

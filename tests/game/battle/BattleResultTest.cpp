@@ -7,6 +7,7 @@
 
 #include "battle/BattleCardRules.h"
 #include "battle/MultiplayerGameOverScene.h"
+#include "battle/MultiplayerMessage.h"
 #include "data/SongRecordManager.h"
 #include "engine/io/UserDefault.h"
 #include "engine/nodes/Armature.h"
@@ -221,6 +222,38 @@ TEST_F(BattleResultTest, HomeIsPressedOnceLikeStoresTheSongAndTheBackKeyStays) {
     frames(2);
     EXPECT_TRUE(runningHome());
     EXPECT_EQ(tf::Director::getInstance()->getSceneStackSize(), 1u) << "home was pressed once";
+}
+
+TEST_F(BattleResultTest, LiveScoreMessagesAreReadStrictlyAndNeverLowerTheScore) {
+    MultiplayerGameOverScene* scene = openResult(false, 20, 10, 0, false);
+    ASSERT_NE(scene, nullptr);
+    EXPECT_FALSE(scene->isAIScoring()) << "no computer opponent: nothing scores on its own";
+    const struct {
+        int type;
+        const char* value;
+        int after;
+    } messages[] = {
+        {MULTIPLAYER_TYPE_SCORE, "15", 15}, {MULTIPLAYER_TYPE_SCORE, "12abc", 15},
+        {MULTIPLAYER_TYPE_SCORE, "-3", 15}, {MULTIPLAYER_TYPE_SCORE, "", 15},
+        {MULTIPLAYER_TYPE_SCORE, "14", 15}, {MULTIPLAYER_TYPE_BATTLE_TOTAL, "90", 15},
+        {MULTIPLAYER_TYPE_SCORE, "18", 18},
+    };
+    for (const auto& m : messages) {
+        scene->onGameMessageReceived(MultiplayerMessage::create(m.type, m.value));
+        EXPECT_EQ(scene->getOpponentScore(), m.after) << m.type << " '" << m.value << "'";
+        EXPECT_EQ(scene->getOpponentScoreLabel()->getString(), std::to_string(m.after));
+    }
+    scene->onGameMessageReceived(nullptr);
+    EXPECT_FALSE(scene->getIsOpponentFinished());
+
+    scene->onOpponentLeft();
+    scene->onOpponentLeft();
+    EXPECT_TRUE(scene->getIsOpponentFinished());
+    EXPECT_TRUE(scene->getIsWin());
+    EXPECT_EQ(GameData::getInstance()->getBattleWinTimes(), 1) << "the win is counted once";
+    EXPECT_EQ(GameData::getInstance()->getGoldNum(), kWinGold);
+    scene->onGameMessageReceived(MultiplayerMessage::create(MULTIPLAYER_TYPE_SCORE, "40"));
+    EXPECT_EQ(scene->getOpponentScore(), 18) << "a settled result takes no more scores";
 }
 
 }  // namespace
