@@ -31,9 +31,7 @@ namespace {
 constexpr float kSettleDelay = 0.5f;
 constexpr float kCrownDelay = 0.2f;
 constexpr float kStuckCheckSeconds = 8.0f;
-constexpr float kVideoCardDelay = 0.6f;
 constexpr float kButtonsDelay = 1.2f;
-const tf::Color3B kFinishedTint(160, 160, 160);
 
 std::string plusText(int value) { return tf::formatString("+%d", value); }
 

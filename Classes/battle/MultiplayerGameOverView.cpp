@@ -27,6 +27,7 @@ constexpr const char* kNumberFont = "fonts/arial.ttf";
 constexpr const char* kDefaultAvatar = "battle_over/avatar.png";
 constexpr float kAvatarSide = 171.0f;
 constexpr float kRewardY = 0.522f;
+constexpr float kVideoCardDelay = 0.6f;
 const tf::Color4B kRewardColour(118, 133, 253, 255);
 
 tf::Label* textLabel(const std::string& text, const std::string& font, float size, const tf::Vec2& anchor) {
@@ -71,31 +72,29 @@ void MultiplayerGameOverScene::buildHeader() {
         banner->runAction(tf::Sequence::create(tf::MoveTo::create(0.2f, tf::Vec2(W / 2, H)),
                                                tf::MoveBy::create(0.1f, tf::Vec2(0, 10))));
     }
-    const std::string caption = getLocalString("battle_over_wins");
-    m_myRateStrip = qor_CreateScale9Sprite("battle_over/win_rate_left_bg.png");
+    // A strip from the screen's edge with its caption and value, anchored on that edge; both fade in.
+    auto strip = [this](const char* frame, float edgeX, float anchorX, tf::Label*& caption,
+                        tf::Label*& value) {
+        tf::Scale9Sprite* band = qor_CreateScale9Sprite(frame);
+        if (!band) return band;
+        band->setAnchorPoint(tf::Vec2(anchorX, 0.5f));
+        band->setPosition(edgeX, m_win.height * 0.88f);
+        addChild(band);
+        caption = textLabel(getLocalString("battle_over_wins"), kNumberFont, 20, tf::Vec2(anchorX, 0));
+        value = textLabel("0%", kNumberFont, 25, tf::Vec2(anchorX, 0));
+        if (caption) band->addChild(caption);
+        if (value) band->addChild(value);
+        fadeInTree(band, 0.1f, 0.2f);
+        return band;
+    };
+    m_myRateStrip = strip("battle_over/win_rate_left_bg.png", 0, 0, m_myRateCaption, m_myWinRate);
     if (m_myRateStrip) {
-        m_myRateStrip->setAnchorPoint(tf::Vec2(0.0f, 0.5f));
-        m_myRateStrip->setPosition(-m_myRateStrip->getContentSize().width, H * 0.88f);
-        addChild(m_myRateStrip);
-        m_myRateCaption = textLabel(caption, kNumberFont, 20, tf::Vec2(0, 0));
-        m_myWinRate = textLabel("0%", kNumberFont, 25, tf::Vec2(0, 0));
-        if (m_myRateCaption) m_myRateStrip->addChild(m_myRateCaption);
-        if (m_myWinRate) m_myRateStrip->addChild(m_myWinRate);
-        fadeInTree(m_myRateStrip, 0.1f, 0.2f);
+        m_myRateStrip->setPositionX(-m_myRateStrip->getContentSize().width);
         m_myRateStrip->runAction(tf::Sequence::create(tf::DelayTime::create(0.1f),
                                                       tf::MoveTo::create(0.2f, tf::Vec2(0, H * 0.88f))));
     }
-    m_opponentRateStrip = qor_CreateScale9Sprite("battle_over/win_rate_right_bg.png");
-    if (m_opponentRateStrip) {
-        m_opponentRateStrip->setAnchorPoint(tf::Vec2(1.0f, 0.5f));
-        m_opponentRateStrip->setPosition(W, H * 0.88f);
-        addChild(m_opponentRateStrip);
-        m_opponentRateCaption = textLabel(caption, kNumberFont, 20, tf::Vec2(1, 0));
-        m_opponentWinRate = textLabel("0%", kNumberFont, 25, tf::Vec2(1, 0));
-        if (m_opponentRateCaption) m_opponentRateStrip->addChild(m_opponentRateCaption);
-        if (m_opponentWinRate) m_opponentRateStrip->addChild(m_opponentWinRate);
-        fadeInTree(m_opponentRateStrip, 0.1f, 0.2f);
-    }
+    m_opponentRateStrip =
+        strip("battle_over/win_rate_right_bg.png", W, 1, m_opponentRateCaption, m_opponentWinRate);
     layoutWinRates();
 }
 
@@ -235,7 +234,7 @@ void MultiplayerGameOverScene::showRewardsContainer() {
         tf::MoveTo::create(0.1f, tf::Vec2(x, y + 10)), tf::MoveTo::create(0.1f, tf::Vec2(x, y - 5)),
         tf::MoveTo::create(0.1f, tf::Vec2(x, y))));
     for (tf::Node* child : m_rewardPanel->getChildren()) child->runAction(tf::FadeIn::create(0.2f));
-    scheduleOnce(&MultiplayerGameOverScene::showVideoRewards, 0.6f);
+    scheduleOnce(&MultiplayerGameOverScene::showVideoRewards, kVideoCardDelay);
 }
 
 void MultiplayerGameOverScene::buildButtons() {

@@ -5,7 +5,7 @@ import math
 from tfpic.picture import Picture, Group
 from tfpic.art import palette as P
 from tfpic.art import common as C
-from tfpic.art import scenes
+from tfpic.art import scenes, battle, hud
 from tfpic.art import effects as E
 from tfpic.svg import lighten, darken, star_path
 
@@ -44,11 +44,8 @@ def avatar_frame():
 
 
 def default_avatar():
-    def draw(c):
-        c.circle(85.5, 85.5, 85.5, fill=c.linear([(0, "#2b3566"), (1, P.INK)]))
-        c.circle(85.5, 68, 30, fill=P.FROST)
-        c.path("M30,150 C36,108 135,108 141,150 Z", fill=P.FROST)
-    return Picture("battle_over/avatar.png", 171, 171, draw)
+    """The matching overlay's default avatar, under the result screen's name."""
+    return Picture("battle_over/avatar.png", 171, 171, battle.default_avatar().draw)
 
 
 def me_badge():
@@ -93,23 +90,12 @@ def lost_emblem():
     return Picture("battle_over/you_lost.png", 340, 140, draw)
 
 
-def heart(name, filled):
-    w, h = 64, 58
-    def draw(c):
-        d = C.heart_path(w / 2, h / 2 + 3, w * 0.62)
-        if filled:
-            c.path(d, fill=c.linear([(0, "#ff8fb0"), (1, P.ROSE)]), stroke="#ffffff", stroke_width=3)
-        else:
-            c.path(d, fill="#0b1026", fill_opacity=0.35, stroke="#ffffff", stroke_width=3.5)
-    return Picture(name, w, h, draw)
-
-
 def frames():
     """Frames in the result screen's atlas."""
     return [rate_strip("battle_over/win_rate_left_bg.png", True),
             rate_strip("battle_over/win_rate_right_bg.png", False), win_crown(), avatar_frame(),
             default_avatar(), me_badge(), reward_panel(), gem_icon(), coin_icon(), lost_emblem(),
-            heart("over/like_enable.png", True), heart("over/like_disable.png", False)]
+            hud.heart("over/like_enable.png", 64, 58, True), hud.heart("over/like_disable.png", 64, 58, False)]
 
 
 def background():
