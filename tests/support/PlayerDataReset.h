@@ -3,6 +3,8 @@
 // fixtures and the fuzz targets.
 #pragma once
 
+#include "battle/AIManager.h"
+#include "battle/MultiplayerServicePlatform.h"
 #include "data/GameData.h"
 #include "data/LevelInfoManager.h"
 #include "data/LevelRewardManager.h"
@@ -39,9 +41,12 @@ inline void dropPlayerData() {
 }
 
 // Drops the player data and the play's own singletons (the special tiles' data, the note player, which is
-// then told its notes are loaded, as the scene fixtures never decode the piano samples), with sound on.
+// then told its notes are loaded, as the scene fixtures never decode the piano samples, the computer
+// opponents and the multiplayer bridge with its callbacks), with sound on.
 inline void dropGameState() {
     dropPlayerData();
+    AIManager::destroyInstance();
+    MultiplayerServicePlatform::destroyInstance();
     SpecialBlockNodeDataManager::destroyInstance();
     SoundNotePlayer::destroyInstance();
     SoundNotePlayer::getInstance()->setIsNotesPreloaded(true);

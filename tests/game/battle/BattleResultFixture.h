@@ -25,16 +25,10 @@ inline std::string battleInit() {
 
 class BattleResultTest : public HomeTest {
   protected:
+    // The computer opponents and the multiplayer bridge are dropped with the rest of the game's state.
     void SetUp() override {
         HomeTest::SetUp();
-        AIManager::destroyInstance();
-        MultiplayerServicePlatform::destroyInstance();
         useCatalogue(battleInit());
-    }
-    void TearDown() override {
-        AIManager::destroyInstance();
-        MultiplayerServicePlatform::destroyInstance();
-        HomeTest::TearDown();
     }
     // The result screen pushed over the home scene, filled as the battle scene fills it; a board row
     // scrolls by in 0.2 s.
