@@ -3,6 +3,7 @@ from tfpic.picture import Group
 from tfpic.art import tiles, dialogs, language, hud, result, scenes, effects, misc, home, menus, rewards, shop, battle
 from tfpic.art import seasonal
 from tfpic.art import battle_over
+from tfpic.art import homepage
 
 
 def groups():
@@ -42,6 +43,7 @@ def groups():
         Group("files_seasonal", seasonal.files()),
         Group("battle_over", battle_over.frames(), atlas="img/battle_over.plist"),
         Group("files_battle_over", battle_over.files()),
+        Group("files_homepage", homepage.files(), texts=homepage.texts()),
     ]
     g += effects.particle_groups()
     g += effects.armature_groups()
