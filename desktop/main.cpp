@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -61,7 +62,8 @@ std::string usage() {
     text += "  --screen NAME      after loading, open that screen instead of going home\n";
     for (const NamedScreens::Entry& screen : NamedScreens::list()) {
         std::string line = "                       " + screen.name;
-        if (line.size() < 40) line.resize(40, ' ');
+        // At least one blank between a long name and its words.
+        line.resize(std::max<size_t>(40, line.size() + 1), ' ');
         text += line + screen.about + "\n";
     }
     text += kUsageTail;

@@ -8,6 +8,7 @@
 #include "frame/NamedScreens.h"
 #include "frame/SceneRoutes.h"
 #include "home/ConsentAcceptDialog.h"
+#include "home/HomePageScreens.h"
 #include "home/HomeScene.h"
 #include "home/HomeScenes.h"
 #include "home/MerryChristmasDialog.h"
@@ -94,4 +95,5 @@ void installHomeNamedScreens() {
     NamedScreens::add("merrychristmas", "the Christmas skin for a video", seasonalOffer);
     NamedScreens::add("consent", "the privacy consent", dialogOf<ConsentAcceptDialog>());
     NamedScreens::add("signinb", "the vertical daily sign-in card", verticalSignInCard);
+    installHomePageNamedScreens();
 }

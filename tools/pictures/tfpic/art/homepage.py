@@ -412,7 +412,7 @@ def dialog_pictures():
         C.note_glyph(c, 56, 60, 52)
 
     def reward_box(c):
-        C.rim_panel(c, 0, 0, 230, 330, 26)
+        C.rim_panel(c, 0, 0, 230, 300, 26)
 
     def glow(c):
         c.circle(85, 85, 84, fill=c.radial([(0, "#ffffff", 0.55), (1, "#ffffff", 0)]))
@@ -429,8 +429,11 @@ def dialog_pictures():
                stroke_linejoin="round")
 
     def bar_bg(c):
-        c.rect(0, 0, 400, 34, 17, fill=P.NIGHT)
-        c.rect(1, 1, 398, 32, 16, fill="none", stroke=P.FROST, stroke_width=2, opacity=0.5)
+        # A dark plate under the track, tall enough that the time written above the bar's right end sits on
+        # it too (the dialogs' panel is white).
+        C.rim_panel(c, 0, 0, 420, 140, 26)
+        c.rect(10, 53, 400, 34, 17, fill=P.NIGHT)
+        c.rect(11, 54, 398, 32, 16, fill="none", stroke=P.FROST, stroke_width=2, opacity=0.5)
 
     def bar(c):
         c.rect(0, 0, 392, 26, 13, fill=c.linear([(0, lighten(P.FROST, 0.3)), (1, P.FROST_DEEP)]))
@@ -440,21 +443,21 @@ def dialog_pictures():
         C.pill(c, 0, 0, 300, 100, "#fff1d6")
 
     def complete(c):
-        C.rim_panel(c, 0, 0, 560, 300, 26, top="#3a2a7a", bottom=P.INK)
-        c.circle(280, 60, 80, fill=c.radial([(0, P.GOLD, 0.3), (1, P.GOLD, 0)]))
-        c.path("M250,56 l20,20 l38,-42", fill="none", stroke=P.GREEN, stroke_width=10, stroke_linecap="round",
-               stroke_linejoin="round", opacity=0.5)
+        C.rim_panel(c, 0, 0, 560, 356, 26, top="#3a2a7a", bottom=P.INK)
+        c.circle(56, 56, 30, fill=P.GREEN)
+        c.path("M42,56 l10,10 l20,-22", fill="none", stroke="#ffffff", stroke_width=7, stroke_linecap="round",
+               stroke_linejoin="round")
+        c.ellipse(280, 270, 220, 60, fill=c.radial([(0, P.GOLD, 0.22), (1, P.GOLD, 0)]))
 
     def next_level(c):
         C.rim_panel(c, 0, 0, 560, 300, 26, top="#26305c", bottom=P.INK)
-        c.path("M250,40 l30,-22 l30,22", fill="none", stroke=P.GOLD, stroke_width=6, stroke_linecap="round",
-               stroke_linejoin="round", opacity=0.7)
+        c.rect(30, 110, 500, 3, 1.5, fill=P.FROST, opacity=0.25)
 
     return [Picture("homepage/rw_bg_3.png", 615, 110, header), Picture("homepage/rw_bg_1.png", 560, 186, song_panel),
-            Picture("homepage/rw_bg_2.png", 230, 330, reward_box), Picture("homepage/rw_pic_2.png", 170, 170, glow),
+            Picture("homepage/rw_bg_2.png", 230, 300, reward_box), Picture("homepage/rw_pic_2.png", 170, 170, glow),
             Picture("homepage/rw_pic_3.png", 540, 12, divider), Picture("homepage/rw_pic_1.png", 60, 62, clock),
-            Picture("homepage/rw_pic_4.png", 400, 34, bar_bg), Picture("homepage/rw_pic_5.png", 392, 26, bar),
-            Picture("homepage/rw_bt_1.png", 300, 100, button), Picture("homepage/rw_bg_4.png", 560, 300, complete),
+            Picture("homepage/rw_pic_4.png", 420, 140, bar_bg), Picture("homepage/rw_pic_5.png", 392, 26, bar),
+            Picture("homepage/rw_bt_1.png", 300, 100, button), Picture("homepage/rw_bg_4.png", 560, 356, complete),
             Picture("homepage/lhlq_bg_1.png", 560, 300, next_level)]
 
 
@@ -468,16 +471,19 @@ def level_up_pictures():
             C.star(c, x, 105, 12, fill="#ffffff")
 
     def wing(c):
+        # Feathers fanning out to the left of the banner's middle (the right wing is this one turned).
         for k in range(4):
-            y0 = 16 + k * 20
-            c.path(f"M200,{y0 + 20} Q{120 - k * 20},{y0 - 6} {10 + k * 24},{y0 + 8 + k * 6} Q{100},{y0 + 40} 200,{y0 + 36} Z",
-                   fill=mix("#ffffff", P.FROST, k * 0.25), opacity=0.95)
+            tip_x, tip_y = 12 + k * 30, 18 + k * 22
+            c.path(f"M200,{44 + k * 8} Q{120 - k * 10},{tip_y - 10} {tip_x},{tip_y} "
+                   f"Q{110 - k * 6},{tip_y + 26} 200,{62 + k * 8} Z",
+                   fill=c.linear([(0, lighten(P.GOLD, 0.45 - k * 0.1)), (1, P.GOLD_DEEP)], x1=1, y1=0, x2=0, y2=0),
+                   stroke=darken(P.GOLD_DEEP, 0.2), stroke_width=2, stroke_linejoin="round")
 
     def strip(c):
         C.rim_panel(c, 0, 0, 560, 100, 30)
 
     def panel(c):
-        C.rim_panel(c, 0, 0, 560, 330, 26, top="#26305c", bottom=P.INK)
+        C.rim_panel(c, 0, 0, 560, 260, 26, top="#26305c", bottom=P.INK)
 
     def ribbon(c):
         c.rect(0, 10, 500, 10, 5, fill=c.linear([(0, P.GOLD, 0), (0.5, P.GOLD, 0.9), (1, P.GOLD, 0)], x2=1, y2=0))
@@ -503,7 +509,7 @@ def level_up_pictures():
                stroke_linejoin="round")
 
     return [Picture("homepage/sj_pic_4.png", 420, 150, banner), Picture("homepage/sj_pic_3.png", 200, 110, wing),
-            Picture("homepage/sj_bg_2.png", 560, 100, strip), Picture("homepage/sj_bg_1.png", 560, 330, panel),
+            Picture("homepage/sj_bg_2.png", 560, 100, strip), Picture("homepage/sj_bg_1.png", 560, 260, panel),
             Picture("homepage/sj_pic_1.png", 500, 30, ribbon), Picture("homepage/sj_ic_1.png", 60, 60, gold),
             Picture("homepage/sj_ic_2.png", 60, 60, gem), Picture("homepage/dhsc_3.png", 84, 200, slash),
             Picture("homepage/sy_bt_4.png", 220, 226, big_button), Picture("homepage/sy_bt_5.png", 90, 42, arrow)]
