@@ -378,9 +378,11 @@ TEST_F(HomePageFlow, UpgradeButtonArrowsClimbAndReturn) {
     EXPECT_EQ(up->getArrow(2)->getPosition(), up->getStartPosition(0));
     seconds(0.66f);
     for (int k = 0; k < 3; ++k) EXPECT_EQ(up->getArrow(k)->getPosition(), up->getStartPosition(k));
+    // The dialog goes with the press: only its button's address is kept to compare.
+    const tf::Ref* button = up->getButton();
     EXPECT_TRUE(m_harness->tapNode(up->getButton()));
     frames(2);
-    EXPECT_EQ(pressed, up->getButton());
+    EXPECT_EQ(pressed, button);
     EXPECT_EQ(m_harness->findByType<HomePageUpgradeBtnDialog>(), nullptr);
 }
 
