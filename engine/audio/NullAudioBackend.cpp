@@ -5,6 +5,7 @@ namespace tf {
 
 void NullAudioBackend::record(AudioCall call) {
     std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_calls.size() >= kCallLimit) m_calls.pop_front();
     m_calls.push_back(std::move(call));
 }
 
@@ -52,6 +53,10 @@ unsigned int NullAudioBackend::playEffect(const std::string& path, bool loop, fl
         std::lock_guard<std::mutex> lock(m_mutex);
         if (m_failing.count(path) == 0) {
             call.id = m_nextId++;
+            // Ids only grow, so the first voice is the oldest.
+            const std::size_t channels =
+                static_cast<std::size_t>(m_config.channels > 0 ? m_config.channels : 1);
+            while (m_active.size() >= channels) m_active.erase(m_active.begin());
             m_active.insert(call.id);
         }
         probe = m_probe;
@@ -154,7 +159,7 @@ void NullAudioBackend::setVoiceStartProbe(VoiceStartProbe probe) {
 
 std::vector<AudioCall> NullAudioBackend::getCalls() const {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_calls;
+    return std::vector<AudioCall>(m_calls.begin(), m_calls.end());
 }
 
 std::vector<AudioCall> NullAudioBackend::getCalls(const std::string& op) const {

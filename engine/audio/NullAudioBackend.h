@@ -1,6 +1,10 @@
-// A silent backend that records every call, for headless runs and tests.
+// A silent backend that records its calls, for headless runs and tests. It is also what the program falls
+// back to without a sound device, so what it keeps is bounded: the last kCallLimit calls, and as many
+// sounding voices as the mixer has channels (the oldest voice gives way, as on the real mixer).
 #pragma once
 
+#include <cstddef>
+#include <deque>
 #include <mutex>
 #include <set>
 #include <string>
@@ -23,6 +27,9 @@ struct AudioCall {
 
 class NullAudioBackend : public AudioBackend {
   public:
+    // Far more than a test reads back (a whole song's notes), well under a megabyte.
+    static constexpr std::size_t kCallLimit = 10000;
+
     const char* getName() const override { return "null"; }
     bool start(const AudioConfig& config) override;
     void shutdown() override;
@@ -45,7 +52,7 @@ class NullAudioBackend : public AudioBackend {
     int getFrequency() const override { return m_config.frequency; }
     int getPlayingVoiceCount() const override;
 
-    // A copy of the calls so far, in order.
+    // A copy of the last kCallLimit calls, in order.
     std::vector<AudioCall> getCalls() const;
     // The calls with one op, e.g. every "playEffect".
     std::vector<AudioCall> getCalls(const std::string& op) const;
@@ -57,13 +64,14 @@ class NullAudioBackend : public AudioBackend {
     void record(AudioCall call);
 
     mutable std::mutex m_mutex;
-    std::vector<AudioCall> m_calls;
+    std::deque<AudioCall> m_calls;
     std::set<std::string> m_failing;
     AudioConfig m_config;
     VoiceStartProbe m_probe;
     unsigned int m_nextId = 1;
     bool m_musicPlaying = false;
-    std::set<unsigned int> m_active;  // nothing ends by itself here: a voice sounds until it is stopped
+    // Nothing ends by itself here: a voice sounds until it is stopped or a newer one takes its channel.
+    std::set<unsigned int> m_active;
 };
 
 }  // namespace tf

@@ -1,11 +1,10 @@
 // A soak of whole runs: songs started through the game's entry and autoplayed on the real scenes, headless,
-// run after run for TF_SOAK_SECONDS (120 unless set). After two warm-up runs (caches fill), the number of
-// live engine objects must come back to the same figure after every run, and the heap in use must not
-// climb from run to run.
+// TF_SOAK_RUNS runs (48 unless set; more for a longer soak). After the warm-up (caches fill), a run must not
+// leave more live engine objects than the run that ended the same way before it, and the heap in use must
+// not climb from run to run.
 #include <malloc.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <vector>
 
@@ -19,6 +18,10 @@ using tftest::ScenePlay;
 
 class Soak : public ScenePlay {
   protected:
+    // The runs repeat every kCycle (two songs, six tile counts); the first kWarmRuns fill the caches.
+    static constexpr int kCycle = 6;
+    static constexpr int kWarmRuns = 2 * kCycle;
+
     // One run of a song from its start tile to the result, the autoplayer missing after `tiles` tiles.
     bool oneRun(int songId, int tiles) {
         GameScene* scene = startSong(songId);
@@ -28,9 +31,9 @@ class Soak : public ScenePlay {
         player.playing = false;
         return waitUntil([&] { return onResult(); }, 60 * 60);
     }
-    // The records of the calls the stand-ins received (the host's are bounded but fill for longer than a
-    // soak lasts, the silent sound backend's keep everything) are emptied after each run, so that only the
-    // game's own memory is measured.
+    // The records of the calls the stand-ins and the silent sound backend received (bounded, but they fill
+    // for longer than a soak lasts) are emptied after each run, so that only the game's own memory is
+    // measured.
     void forgetHostCalls() {
         if (auto* audio = dynamic_cast<tf::NullAudioBackend*>(tf::AudioEngine::getInstance()->getBackend()))
             audio->clearCalls();
@@ -47,43 +50,48 @@ class Soak : public ScenePlay {
 };
 
 TEST_F(Soak, RunAfterRunLeavesNoObjectOrHeapBehind) {
-    const char* limit = std::getenv("TF_SOAK_SECONDS");
-    const double seconds = limit ? std::atof(limit) : 120.0;
-    const auto start = std::chrono::steady_clock::now();
+    const char* wanted = std::getenv("TF_SOAK_RUNS");
+    // Whole cycles, at least four after the warm-up.
+    const int runs = std::max(kWarmRuns + 4 * kCycle, wanted ? std::atoi(wanted) : 48) / kCycle * kCycle;
     const int songs[] = {tftest::kSongId, 8};
     std::vector<long> objects;
-    std::vector<size_t> heap;
-    for (int run = 0;; ++run) {
-        // Fewer tiles than a relive offer needs, so every run ends at its result.
-        ASSERT_TRUE(oneRun(songs[run % 2], 3 + run % 6)) << "run " << run << " did not reach its result";
+    std::vector<double> heap;
+    for (int run = 0; run < runs; ++run) {
+        // Fewer tiles than a relive offer needs, so every run ends at its result; the song and the tile
+        // count come round every kCycle runs.
+        ASSERT_TRUE(oneRun(songs[run % 2], 3 + run % kCycle)) << "run " << run << " did not reach its result";
         frames(2);
         forgetHostCalls();
         tf::AutoreleasePool::getInstance()->clear();
         objects.push_back(tf::Ref::getLiveCount());
-        heap.push_back(heapInUse());
-        const double elapsed =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        if (run >= 12 && elapsed >= seconds) break;
+        heap.push_back(static_cast<double>(heapInUse()));
     }
-    // Warm-up: the first two of each song fill the caches.
-    const size_t warm = 4;
-    ASSERT_GT(objects.size(), warm + 8);
-    long mostObjects = 0;
-    for (size_t i = warm; i < objects.size(); ++i) mostObjects = std::max(mostObjects, objects[i]);
-    EXPECT_LE(mostObjects, objects[warm - 1] + 2) << "live objects climb from run to run";
-    // Heap: the average of the last quarter of runs against that of the first quarter after warm-up, per
-    // run in between. Allocator noise is a few kilobytes; a node left per run is over a kilobyte.
-    const size_t n = objects.size() - warm;
-    const size_t quarter = n / 4;
-    double first = 0, last = 0;
-    for (size_t i = 0; i < quarter; ++i) {
-        first += static_cast<double>(heap[warm + i]);
-        last += static_cast<double>(heap[heap.size() - 1 - i]);
+    // Each run is measured on its result screen, which holds more or fewer nodes by the stars and crowns of
+    // the run, so a run is compared with runs that ended the same way, a whole number of cycles before. The
+    // last cycle against the first after the warm-up: an object left per run adds one per cycle (three or
+    // more here), an object made once (a singleton a later screen asks for) at most a couple.
+    const size_t first = kWarmRuns;
+    ASSERT_EQ(objects.size() % kCycle, 0u);
+    const size_t last = objects.size() - kCycle;
+    for (size_t p = 0; p < kCycle; ++p) {
+        EXPECT_LE(objects[last + p], objects[first + p] + 2)
+            << "live objects climb from run " << first + p << " to run " << last + p;
     }
-    const double growthPerRun = (last - first) / quarter / static_cast<double>(n - quarter);
-    EXPECT_LT(growthPerRun, 1024.0) << "the heap grows by " << growthPerRun << " bytes a run over " << n
-                                    << " runs (" << heap[warm] << " bytes after the warm-up, " << heap.back()
-                                    << " at the end)";
+    // The heap: per phase of the cycle, the median of its growth from one cycle to the next. A leak grows it
+    // on every cycle (in the phases that leak), while a cache that fills once (a font opened at a new size
+    // when a dialog first shows) moves it on one cycle only. Allocator noise is a few hundred bytes a run;
+    // a node left per run is over a kilobyte.
+    for (size_t p = 0; p < kCycle; ++p) {
+        std::vector<double> growth;
+        for (size_t i = first + kCycle + p; i < heap.size(); i += kCycle)
+            growth.push_back((heap[i] - heap[i - kCycle]) / kCycle);
+        ASSERT_GE(growth.size(), 3u);
+        std::nth_element(growth.begin(), growth.begin() + static_cast<long>(growth.size() / 2), growth.end());
+        const double median = growth[growth.size() / 2];
+        EXPECT_LT(median, 1024.0) << "the heap grows by " << median << " bytes a run in phase " << p << " ("
+                                  << heap[first + p] << " bytes after the warm-up, " << heap[last + p]
+                                  << " at the end)";
+    }
 }
 
 }  // namespace

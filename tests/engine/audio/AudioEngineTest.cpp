@@ -93,6 +93,26 @@ TEST_F(NullAudioTest, IdsAreDistinctAndAFailedPlayGivesZero) {
     EXPECT_EQ(audio->playEffect("audio/missing.mp3"), 0u);
 }
 
+// The silent backend is what a long headless session (or a machine without sound) runs on: what it keeps
+// must not grow with the notes played.
+TEST_F(NullAudioTest, ALongSessionKeepsItsVoicesAndRecordsBounded) {
+    AudioEngine* audio = AudioEngine::getInstance();
+    const int channels = AudioConfig().channels;
+    const size_t plays = NullAudioBackend::kCallLimit + 5;
+    unsigned int last = 0;
+    for (size_t i = 0; i < plays; ++i) last = audio->playEffect("audio/a.mp3");
+    EXPECT_EQ(m_null->getPlayingVoiceCount(), channels);
+    // The newest voices are the ones sounding.
+    audio->stopEffect(last - static_cast<unsigned int>(channels));
+    EXPECT_EQ(m_null->getPlayingVoiceCount(), channels);
+    audio->stopEffect(last);
+    EXPECT_EQ(m_null->getPlayingVoiceCount(), channels - 1);
+    const std::vector<AudioCall> calls = m_null->getCalls();
+    ASSERT_EQ(calls.size(), NullAudioBackend::kCallLimit);
+    EXPECT_EQ(calls.back().op, "stopEffect");
+    EXPECT_EQ(calls.back().id, last);
+}
+
 TEST(AudioEngineTest, CallsBeforeStartOrAfterEndDoNothing) {
     AudioEngine* audio = AudioEngine::getInstance();
     audio->end();
