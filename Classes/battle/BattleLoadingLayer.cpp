@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "battle/AIManager.h"
+#include "battle/MultiplayerGameScene.h"
 #include "battle/MultiplayerServicePlatform.h"
 #include "data/SongManager.h"
 #include "engine/actions/ActionInstant.h"
@@ -204,10 +205,15 @@ void BattleLoadingLayer::onAIBattleStarted(float) {
         director->popScene();
     else
         removeFromParent();
-    // Gap: the battle scene comes with the battle scene work; until then the player stays where the overlay
-    // was.
     TF_LOGI("BattleLoadingLayer: battle on song place %d against %s", place,
             MultiplayerServicePlatform::getInstance()->getOpponentName().c_str());
+    MultiplayerGameScene* battle = MultiplayerGameScene::create();
+    if (!battle) {
+        TF_LOGE("BattleLoadingLayer: the battle scene could not be made");
+        return;
+    }
+    battle->setIsBattleWithAI(true);
+    director->pushScene(battle);
 }
 
 void BattleLoadingLayer::onCancelClicked(tf::Ref*) {

@@ -1,6 +1,8 @@
-// The battle tab drawn by the real renderer with the shipped pictures: the offline toast over the card, and
-// the matching overlay while it searches and once the computer opponent shows. Each picture is saved for a
+// The battle tab drawn by the real renderer with the shipped pictures: the offline toast over the card, the
+// matching overlay while it searches and once the computer opponent shows, and the battle it opens: the
+// countdown, the board mid-song under the two score boards, and the win effect. Each picture is saved for a
 // look and checked where something must show.
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -8,8 +10,10 @@
 #include "battle/BattleItem.h"
 #include "battle/BattleLoadingLayer.h"
 #include "battle/ChallengeLayer.h"
+#include "battle/MultiplayerGameScene.h"
 #include "battle/MultiplayerServicePlatform.h"
 #include "frame/MySprite.h"
+#include "game/game/AutoPlayer.h"
 #include "game/home/HomeFixture.h"
 #include "support/OffscreenGL.h"
 
@@ -98,6 +102,51 @@ TEST_F(BattlePicture, TheMatchingOverlaySearchingThenWithItsOpponent) {
     const tf::Image found = shot("battle_matching_opponent");
     EXPECT_GT(brightnessAt(found, tf::Vec2(win.width * 0.5f, win.height * 0.408f)), 60)
         << "the opponent's avatar shows in its frame";
+}
+
+TEST_F(BattlePicture, TheBattleCountdownMidSongAndWin) {
+    open();
+    if (IsSkipped()) return;
+    // The pick: slot 0, win times, the lowest band, its lowest score (31); then song place 1.
+    m_random.queueInts({0, 5, 0, 0, 1});
+    pressStart();
+    ASSERT_TRUE(
+        waitUntil([&] { return dynamic_cast<MultiplayerGameScene*>(m_harness->runningScene()); }, 60 * 13));
+    tf::RefPtr<MultiplayerGameScene> battle(dynamic_cast<MultiplayerGameScene*>(m_harness->runningScene()));
+    const tf::Size win = tf::Director::getInstance()->getWinSize();
+    seconds(0.7f);
+    ASSERT_NE(battle->getCountdownSprite(), nullptr);
+    const tf::Image countdown = shot("battle_countdown");
+    EXPECT_GT(brightnessAt(countdown, tf::Vec2(0.5f * win.width, 0.5f * win.height)), 300)
+        << "the first count stands bright in the middle";
+
+    AutoPlayer player(*m_harness, battle->getBlocksLayer());
+    player.tapLine = 0.25f;  // below the win area that comes later
+    ASSERT_TRUE(playUntil(
+        player, [&] { return battle->getBlocksLayer()->getIsStarted(); }, 60 * 5));
+    ASSERT_TRUE(playUntil(
+        player, [&] { return battle->getOpponentScore() >= 8; }, 60 * 10));
+    const tf::Image midSong = shot("battle_mid_song");
+    // The score boards: the bright digits of both scores on their dark wells.
+    int digits = 0;
+    for (float x : {0.222f, 0.778f}) {
+        int brightest = 0;
+        for (float dx = -60.0f; dx <= 60.0f; dx += 4.0f)
+            brightest =
+                std::max(brightest, brightnessAt(midSong, tf::Vec2(x * win.width + dx, 0.953f * win.height)));
+        EXPECT_GT(brightest, 300) << "a score shows on the board at " << x;
+        ++digits;
+    }
+    EXPECT_EQ(digits, 2);
+
+    ASSERT_TRUE(playUntil(
+        player, [&] { return battle->getChildByName(MultiplayerGameScene::kWinAreaName) != nullptr; },
+        60 * 60));
+    playUntil(
+        player, [] { return false; }, 40);
+    const tf::Image won = shot("battle_win");
+    EXPECT_GT(brightnessAt(won, tf::Vec2(0.5f * win.width, 0.69f * win.height + 40.0f)), 300)
+        << "the gold crown of the win logo";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@ from tfpic.art import tiles, dialogs, language, hud, result, scenes, effects, mi
 from tfpic.art import seasonal
 from tfpic.art import battle_over
 from tfpic.art import homepage
+from tfpic.art import battle_play
 
 
 def groups():
@@ -21,7 +22,7 @@ def groups():
         Group("home", misc.home_frames() + home.home_frames(), atlas="img/home.plist"),
         Group("home_2", home.home2_frames() + menus.home2_frames() + rewards.home2_frames(), atlas="img/home_2.plist"),
         Group("home_3", home.home3_frames() + menus.home3_frames() + rewards.home3_frames() + misc.medal_frames() + seasonal.home3_frames(), atlas="img/home_3.plist"),
-        Group("battle", misc.battle_frames() + battle.frames(), atlas="img/battle.plist"),
+        Group("battle", misc.battle_frames() + battle.frames() + battle_play.frames(), atlas="img/battle.plist"),
         Group("shopstore", [home.shop_tab_icon(), rewards.experience_icon()] + shop.frames(),
               atlas="shopstore/shopstore.plist"),
         Group("appwall", misc.appwall_frames(), atlas="img/appwall.plist"),
@@ -44,6 +45,7 @@ def groups():
         Group("battle_over", battle_over.frames(), atlas="img/battle_over.plist"),
         Group("files_battle_over", battle_over.files()),
         Group("files_homepage", homepage.files(), texts=homepage.texts()),
+        Group("files_battle_play", battle_play.files()),
     ]
     g += effects.particle_groups()
     g += effects.armature_groups()

@@ -88,6 +88,10 @@ def _note(c, cx, cy, s):
     C.note_glyph(c, cx, cy, s * 0.62)
 
 
+def _gem(c, cx, cy, s):
+    C.gem(c, cx, cy + s * 0.02, s * 0.56, s * 0.46)
+
+
 def _trophy(c, cx, cy, s):
     k = s / 56
     c.path(f"M{cx - 14 * k},{cy - 14 * k} H{cx + 14 * k} V{cy - 2 * k} Q{cx + 14 * k},{cy + 10 * k} {cx},{cy + 10 * k} "
@@ -276,6 +280,7 @@ def game_frames():
            back_button(), song_card_bg(),
            round_icon("song_info/song_icon.png", 60, P.FROST_DEEP, _note),
            round_icon("song_info/record_icon.png", 60, P.ROSE, _trophy),
+           round_icon("song_info/diamond_icon.png", 60, P.VIOLET, _gem),
            select_bg(), select_status(), skin_locked(), skin_prompt(), best_badge()]
     out += [skin_icon(s) for s in P.SKIN_ORDER]
     return out + song_frames()

@@ -159,15 +159,15 @@ def keyboard_frames():
 
 
 def battle_countdown(k):
-    """The battle start count: 3, 2, 1 as big frost digits, then a burst for the start."""
+    """The battle start count, shown in frame order: 3, 2, 1 as big frost digits, then a burst for the start."""
     def draw(c):
         c.circle(80, 80, 76, fill=c.radial([(0, P.FROST, 0.4), (1, P.FROST, 0)]))
-        if k == 0:
+        if k == 3:
             c.path(star_path(80, 80, 66, 28, points=8), fill=P.GOLD, stroke="#ffffff", stroke_width=5,
                    stroke_linejoin="round")
         else:
-            c.text(80, 84, str(k), 120, fill=P.NIGHT, stroke=P.NIGHT, stroke_width=16, stroke_linejoin="round")
-            c.text(80, 84, str(k), 120, fill="#ffffff")
+            c.text(80, 84, str(3 - k), 120, fill=P.NIGHT, stroke=P.NIGHT, stroke_width=16, stroke_linejoin="round")
+            c.text(80, 84, str(3 - k), 120, fill="#ffffff")
     return Picture("battle_game/count_down_%d.png" % k, 160, 160, draw)
 
 
