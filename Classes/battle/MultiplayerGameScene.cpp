@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "battle/AIManager.h"
+#include "battle/MultiplayerGameOverScene.h"
 #include "battle/MultiplayerMessage.h"
 #include "battle/MultiplayerServicePlatform.h"
 #include "data/GameData.h"
@@ -407,14 +408,28 @@ void MultiplayerGameScene::onGameOver(tf::Ref*) {
     GameData::getInstance()->showInterstitialAd([self] { self->gameOver(); });
 }
 
-void MultiplayerGameScene::gameOver() { handOverToResult(); }
-
-void MultiplayerGameScene::handOverToResult() {
-    // Gap: the battle result screen is built apart; until it is here the battle ends back on the scene
-    // below (the home scene) with the scores logged.
-    TF_LOGI("MultiplayerGameScene: battle over, %d against %d (opponent %s)", m_myScore, m_opponentScore,
-            m_isOpponentLeft ? "finished" : "still playing");
-    tf::Director::getInstance()->popScene();
+void MultiplayerGameScene::gameOver() {
+    tf::Director* director = tf::Director::getInstance();
+    MultiplayerGameOverScene* result = MultiplayerGameOverScene::create(m_isOpponentLeft);
+    if (!result) {
+        // Without its result the battle still ends: back to the scene below.
+        TF_LOGE("MultiplayerGameScene: the battle result could not be made (%d against %d)", m_myScore,
+                m_opponentScore);
+        director->popScene();
+        return;
+    }
+    result->setSongRecord(
+        SongRecordManager::getInstance()->getRecord(SongManager::getInstance()->getCurSongID()));
+    result->setMyScore(m_myScore);
+    result->setOpponentScore(m_opponentScore);
+    result->setRewardGold(0);
+    result->setRewardDiamond(0);
+    result->setOpponentBattleTotalTimes(m_opponentBattleTotalTimes);
+    result->setOpponentBattleWinTimes(m_opponentBattleWinTimes);
+    result->setIsBattleWithAI(m_isBattleWithAI);
+    result->setTheAIPlayer(m_aiPlayer.get());
+    director->popScene();
+    director->pushScene(result);
 }
 
 void MultiplayerGameScene::onGameMessageReceived(MultiplayerMessage* message) {

@@ -58,7 +58,7 @@ class MultiplayerGameScene : public CSceneEx {
     void onClickEndGame(tf::Ref* sender);
     // Once per scene: the fireworks and the win area that ends the run when pressed.
     void showWinEffect();
-    // Hands the scores to the result screen.
+    // Hands the scores to the battle result, which takes this scene's place on the stack.
     void gameOver();
 
     // What a live opponent's service would report; nothing calls them while the service is inert.
@@ -94,8 +94,6 @@ class MultiplayerGameScene : public CSceneEx {
     void addSongPanel();
     void markOpponentLeft();
     void setOpponentScore(int score);
-    // The result screen's hand-over point; see gameOver.
-    void handOverToResult();
 
     bool m_isBattleWithAI = false;
     tf::RefPtr<AIPlayer> m_aiPlayer;

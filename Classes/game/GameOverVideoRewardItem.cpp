@@ -14,6 +14,7 @@
 #include "engine/platform/Random.h"
 #include "frame/CStrinCfg.h"
 #include "frame/QorUtils.h"
+#include "game/DiamondJumpAni.h"
 #include "game/GameOverLinks.h"
 #include "myad/DeviceManager.h"
 #include "myad/FirebaseAnalyticsService.h"
@@ -41,14 +42,6 @@ tf::Label* numberLabel(int amount, float size) {
 }
 
 }  // namespace
-
-tf::RepeatForever* getDiamondJumpAni(float h) {
-    return tf::RepeatForever::create(tf::Sequence::create(
-        tf::DelayTime::create(1.0f), tf::ScaleTo::create(0.2f, 1.0f, 0.8f),
-        tf::Spawn::create(tf::ScaleTo::create(0.2f, 1.0f, 1.2f), tf::MoveBy::create(0.2f, tf::Vec2(0, h))),
-        tf::Spawn::create(tf::ScaleTo::create(0.2f, 1.0f, 1.0f), tf::MoveBy::create(0.2f, tf::Vec2(0, -h))),
-        tf::MoveBy::create(0.1f, tf::Vec2(0, h / 2)), tf::MoveBy::create(0.1f, tf::Vec2(0, -h / 2))));
-}
 
 GameOverVideoRewardItem* GameOverVideoRewardItem::create(GAME_OVER_VIDEO_REWARD_TYPE kind,
                                                          bool hasBreathAni) {

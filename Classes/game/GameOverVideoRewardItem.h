@@ -17,9 +17,6 @@ enum GAME_OVER_VIDEO_REWARD_TYPE : int {
     GAME_OVER_VIDEO_REWARD_GIFT = 3,
 };
 
-// Forever: wait 1 s, squash, stretch up by h, come down, then two small hops of h / 2.
-tf::RepeatForever* getDiamondJumpAni(float h);
-
 class GameOverVideoRewardItem : public tf::Node {
   public:
     using Listener = std::function<void(tf::Ref* sender)>;
