@@ -170,39 +170,33 @@ void HomePageBoxDialog::onGiftRewardDialog() {
 void HomePageBoxDialog::onDiamondRewardDialog() {
     if (getBg()) getBg()->setVisible(false);
     if (getWhiteBg()) getWhiteBg()->setVisible(false);
-    const tf::Size win = tf::Director::getInstance()->getWinSize();
-    tf::Scene* scene = tf::Director::getInstance()->getRunningScene();
-    LotteryRewardDialog* dialog = LotteryRewardDialog::create(
-        LOTTERY_REWARD_DIAMOND, m_diamonds, tf::Vec2(win.width * 0.5f, win.height * 0.54f), false);
-    if (!scene || !dialog) return;
-    tf::RefPtr<HomePageBoxDialog> self(this);
-    dialog->setOnFinishCallback([self](tf::Ref* sender) {
-        auto* reward = dynamic_cast<LotteryRewardDialog*>(sender);
-        const int count = reward ? reward->getRewardCount() : 0;
-        SongManager::getInstance()->playEffect("audio/bonus_diamond.mp3");
-        GameData* data = GameData::getInstance();
-        data->setDiamondNum(data->getDiamondNum() + count, "GET_SCENE", "LOTTERY_DIAMOND");
-        postBoxedInteger("diamond_up", count);
-        self->onGoldRewardDialog();
-    });
-    scene->addChild(dialog, 101, "dialog_lottery");
+    openLotteryReward(true);
 }
 
-void HomePageBoxDialog::onGoldRewardDialog() {
+void HomePageBoxDialog::onGoldRewardDialog() { openLotteryReward(false); }
+
+void HomePageBoxDialog::openLotteryReward(bool diamonds) {
     const tf::Size win = tf::Director::getInstance()->getWinSize();
     tf::Scene* scene = tf::Director::getInstance()->getRunningScene();
     LotteryRewardDialog* dialog = LotteryRewardDialog::create(
-        LOTTERY_REWARD_GOLD, m_gold, tf::Vec2(win.width * 0.5f, win.height * 0.54f), false);
+        diamonds ? LOTTERY_REWARD_DIAMOND : LOTTERY_REWARD_GOLD, diamonds ? m_diamonds : m_gold,
+        tf::Vec2(win.width * 0.5f, win.height * 0.54f), false);
     if (!scene || !dialog) return;
     tf::RefPtr<HomePageBoxDialog> self(this);
-    dialog->setOnFinishCallback([self](tf::Ref* sender) {
+    dialog->setOnFinishCallback([self, diamonds](tf::Ref* sender) {
         auto* reward = dynamic_cast<LotteryRewardDialog*>(sender);
         const int count = reward ? reward->getRewardCount() : 0;
         SongManager::getInstance()->playEffect("audio/bonus_diamond.mp3");
         GameData* data = GameData::getInstance();
-        data->setGoldNum(data->getGoldNum() + count, "GET_SCENE", "LOTTERY_GOLD");
-        postBoxedInteger("gold_up", count);
-        self->finishWith(self.get());
+        if (diamonds) {
+            data->setDiamondNum(data->getDiamondNum() + count, "GET_SCENE", "LOTTERY_DIAMOND");
+            postBoxedInteger("diamond_up", count);
+            self->onGoldRewardDialog();
+        } else {
+            data->setGoldNum(data->getGoldNum() + count, "GET_SCENE", "LOTTERY_GOLD");
+            postBoxedInteger("gold_up", count);
+            self->finishWith(self.get());
+        }
     });
     scene->addChild(dialog, 101, "dialog_lottery");
 }

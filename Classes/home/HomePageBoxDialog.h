@@ -46,6 +46,9 @@ class HomePageBoxDialog : public NinePNGBaseDialog {
   protected:
     // Runs the next callback, if any, then leaves.
     void finishWith(tf::Ref* self);
+    // One lottery reward dialog of the box's diamonds or gold, credited when it finishes; diamonds go on to
+    // the gold, the gold ends the box.
+    void openLotteryReward(bool diamonds);
 
     MySprite* m_openButton = nullptr;
     MultiLangLabelTTF* m_openLabel = nullptr;

@@ -247,6 +247,24 @@ TEST_F(HomePageFlow, ABoxOpenedWhileWaitingShowsTheBarAtOnce) {
     EXPECT_TRUE(dismissed);
 }
 
+TEST_F(HomePageFlow, TheLotteryWayPaysDiamondsThenGoldThenEndsTheBox) {
+    setBalances(10, 10);
+    GameData::getInstance()->setHomePageLv(2);
+    stage();
+    tftest::NoticeRecorder notices({"gold_up", "diamond_up"});
+    auto* box = dialog<HomePageBoxDialog>();
+    int next = 0;
+    box->setNextCallBack([&] { ++next; });
+    scene()->addChild(box, 101);
+    box->onDiamondRewardDialog();
+    ASSERT_TRUE(waitUntil([&] { return !m_harness->findByType<HomePageBoxDialog>(); }, 60 * 15));
+    EXPECT_EQ(diamonds(), 13);
+    EXPECT_EQ(gold(), 100);
+    EXPECT_EQ(notices.values("diamond_up"), std::vector<int>{3});
+    EXPECT_EQ(notices.values("gold_up"), std::vector<int>{90});
+    EXPECT_EQ(next, 1);
+}
+
 TEST_F(HomePageFlow, TaskDialogDrawsADueTaskAndCountsDown) {
     levelUpTo(3);
     HomePage* p = page();
