@@ -50,6 +50,11 @@ LotteryRewardDialog::~LotteryRewardDialog() {
     removeSwallowingListener(m_listener);
 }
 
+void LotteryRewardDialog::cleanup() {
+    m_finishCallback = nullptr;
+    tf::Layer::cleanup();
+}
+
 void LotteryRewardDialog::initView() {
     m_listener = addSwallowingListener(this);
     create_9scale_mask(this);

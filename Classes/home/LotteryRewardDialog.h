@@ -38,6 +38,9 @@ class LotteryRewardDialog : public tf::Layer {
 
   public:
     void setOnFinishCallback(const Callback& callback) { m_finishCallback = callback; }
+    // Leaving the tree before the reward has flown drops the finish callback, which may hold the scene the
+    // dialog sits on.
+    void cleanup() override;
 
     virtual void initView();
     void movement_callback(tf::Armature* armature, tf::MovementEventType type, const std::string& movement);

@@ -1,6 +1,7 @@
 // The autorelease pool: objects handed to it lose one reference when the pool is drained (once a frame).
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "engine/base/Ref.h"

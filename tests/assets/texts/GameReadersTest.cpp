@@ -11,6 +11,7 @@
 #include "engine/io/FileUtils.h"
 #include "engine/io/UserDefault.h"
 #include "engine/platform/DeviceLanguage.h"
+#include "engine/render/TextureCache.h"
 #include "frame/CStrinCfg.h"
 #include "frame/MultiLanguageManager.h"
 
@@ -134,6 +135,9 @@ TEST(GameReaders, EveryOfferedLanguageLoadsItsWholeTable) {
     manager->reset();
     tf::DeviceLanguage::setOverride("");
     tf::UserDefault::destroyInstance();
+    // The atlases of the languages decode in the background through the file access: the loader's thread
+    // is stopped before the file access goes.
+    tf::TextureCache::destroyInstance();
     tf::FileUtils::destroyInstance();
 }
 

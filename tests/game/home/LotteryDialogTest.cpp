@@ -1,9 +1,11 @@
 // The lucky draw on a headless stage: the free press starts the run, the highlight stops on the landing
 // block after the tick count of its moves at 1/60 s frames, the prize is lifted to the centre, the receive
 // press credits it once through the collect flight and the draw closes; the first lottery lands on 200 gold.
+#include "engine/base/AutoreleasePool.h"
 #include "game/home/DialogStage.h"
 #include "home/CollectRewardDialog.h"
 #include "home/LotteryDialog.h"
+#include "home/LotteryRewardDialog.h"
 #include "home/RewardRules.h"
 
 namespace {
@@ -88,6 +90,27 @@ TEST_F(Lottery, RunsToItsPrizeAndCreditsItOnce) {
         restart();
         EXPECT_EQ(this->gold(), 100 + (gold ? prize : 0));
     }
+}
+
+// The sign-in box's reward sits on the home scene with a finish that holds the scene: when the scene goes
+// (or the program ends) before the reward has flown, that hold must go, or the two keep each other alive.
+TEST_F(Lottery, ARewardLeavingBeforeItsFlightLetsGoOfItsOwner) {
+    stage();
+    tf::RefPtr<tf::Node> owner(tf::Node::create());
+    scene()->addChild(owner.get());
+    tf::AutoreleasePool::getInstance()->clear();
+    const unsigned int held = owner->getReferenceCount();
+    const tf::Size win = tf::Director::getInstance()->getWinSize();
+    LotteryRewardDialog* reward = LotteryRewardDialog::create(LOTTERY_REWARD_DIAMOND, 8,
+                                                              tf::Vec2(win.width / 2, win.height / 2), false);
+    ASSERT_NE(reward, nullptr);
+    reward->setOnFinishCallback([owner](tf::Ref*) {});
+    owner->addChild(reward, 101);
+    frames(2);
+    EXPECT_EQ(owner->getReferenceCount(), held + 1);
+    // The owner goes with its reward still on it, as a scene does.
+    owner->removeFromParent();
+    EXPECT_EQ(owner->getReferenceCount(), held - 1);
 }
 
 }  // namespace
