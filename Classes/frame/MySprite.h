@@ -43,6 +43,7 @@ class MySprite : public tf::Sprite {
     bool initFrameName(const std::string& frameName);
     // From a picture file; the touch area becomes the content size and touches are swallowed.
     bool initWithFile(const std::string& fileName) override;
+    using tf::Sprite::initWithFile;  // the part-of-a-picture form stays as the sprite has it
     // Registers the touch listener unless there is one.
     void initListener();
 

@@ -25,6 +25,7 @@
 #include "engine/platform/GameThreadQueue.h"
 #include "support/BridgeTable.h"
 #include "support/WavWriter.h"
+#include "support/ScopedTempDir.h"
 
 using namespace tf;
 
@@ -46,8 +47,7 @@ std::vector<std::string> lines(const std::vector<tftest::EntryCall>& calls) {
 class DesktopHostTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        m_dir = ::testing::TempDir() + "tf_host_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name() + "/";
+        m_dir = m_tempDir.path() + "/";
         ASSERT_TRUE(FileUtils::getInstance()->createDirectory(m_dir));
         FileUtils::getInstance()->setWritablePath(m_dir);
         UserDefault::destroyInstance();
@@ -75,6 +75,7 @@ class DesktopHostTest : public ::testing::Test {
         host().update(kFrame);
     }
 
+    tf::testing_support::ScopedTempDir m_tempDir;  // removed with all in it after the test
     std::string m_dir;
     HostSettings m_settings;
     std::unique_ptr<DesktopHost> m_host;

@@ -11,6 +11,7 @@
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
 #include "support/WavWriter.h"
+#include "support/ScopedTempDir.h"
 
 using namespace tf;
 
@@ -128,7 +129,7 @@ TEST(AudioEngineTest, CallsBeforeStartOrAfterEndDoNothing) {
 class SdlAudioTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        m_dir = ::testing::TempDir() + "tf_audio_" + std::to_string(::getpid()) + "/";
+        m_dir = m_tempDir.path() + "/";
         ASSERT_EQ(std::system(("mkdir -p " + m_dir).c_str()), 0);
         AudioConfig config;
         config.driver = "dummy";
@@ -136,6 +137,7 @@ class SdlAudioTest : public ::testing::Test {
         ASSERT_STREQ(AudioEngine::getInstance()->getBackend()->getName(), "sdl");
     }
     void TearDown() override { AudioEngine::getInstance()->end(); }
+    tf::testing_support::ScopedTempDir m_tempDir;  // removed with all in it after the test
     std::string m_dir;
 };
 

@@ -52,6 +52,7 @@
 #include "myad/VideoAdsHandler.h"
 #include "support/PlayerDataReset.h"
 #include "support/TempAssets.h"
+#include "support/ScopedTempDir.h"
 
 namespace tftest {
 
@@ -83,8 +84,7 @@ class SongListStage : public ::testing::Test {
         m_previousClock = tf::Clock::setInstance(&m_clock);
         m_previousRandom = tf::Random::setInstance(&m_random);
         tf::AudioEngine::getInstance()->start(std::make_unique<tf::NullAudioBackend>());
-        m_hostDir = ::testing::TempDir() + "tf_songlist_" + std::to_string(::getpid()) + "_" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name() + "/";
+        m_hostDir = m_tempDir.path() + "/";
         tf::FileUtils::getInstance()->createDirectory(m_hostDir);
         m_settings.rewarded.load = tf::AdLoadMode::Instant;
         useCatalogue(smallCatalogue());
@@ -243,6 +243,7 @@ class SongListStage : public ::testing::Test {
     tf::ScriptedRandom m_random{7};
     tf::Random* m_previousRandom = nullptr;
     std::unique_ptr<TempAssets> m_assets;
+    tf::testing_support::ScopedTempDir m_tempDir;  // removed with all in it after the test
     std::string m_hostDir;
     tf::HostSettings m_settings;
     std::unique_ptr<tf::DesktopHost> m_host;

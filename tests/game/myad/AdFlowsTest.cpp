@@ -22,6 +22,7 @@
 #include "myad/FullAdsHandler.h"
 #include "myad/MobileAdsLibrary.h"
 #include "myad/VideoAdsHandler.h"
+#include "support/ScopedTempDir.h"
 
 namespace {
 
@@ -39,8 +40,7 @@ struct Outcomes {
 class AdFlowsTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        m_dir = ::testing::TempDir() + "tf_adflows_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name() + "/";
+        m_dir = m_tempDir.path() + "/";
         ASSERT_TRUE(tf::FileUtils::getInstance()->createDirectory(m_dir));
         tf::UserDefault::destroyInstance();
         tf::UserDefault::setBackend(tf::UserDefault::Backend::Memory);
@@ -142,6 +142,7 @@ class AdFlowsTest : public ::testing::Test {
         EXPECT_FALSE(static_cast<bool>(ads->rewardedLoadedCallback));
     }
 
+    tf::testing_support::ScopedTempDir m_tempDir;  // removed with all in it after the test
     std::string m_dir;
     tf::HostSettings m_settings;
     std::unique_ptr<tf::DesktopHost> m_host;
