@@ -325,17 +325,21 @@ int main(int argc, char** argv) {
 
     // The game starts through its application object, as on the phone: decode hook, frame rate, screen
     // adaptation and the first scene.
+    // Every way out after the start: the scenes go, the picture loader's thread is joined (nothing is still
+    // decoding while the process exits; a start that stops early has pictures on their way), the host
+    // stops, and deleting the application object ends the sound engine.
+    auto shutDown = [&](int rc) {
+        director->reset();
+        tf::TextureCache::destroyInstance();
+        host.stop();
+        tf::Application::setInstance(nullptr);
+        return rc;
+    };
     if (!app->applicationDidFinishLaunching()) {
         TF_LOGE("Tunefrost: the application did not start");
-        host.stop();
-        tf::Application::setInstance(nullptr);
-        return 1;
+        return shutDown(1);
     }
-    if (!options.demo && !catalogueIsRead(files->getDefaultResourceRootPath())) {
-        host.stop();
-        tf::Application::setInstance(nullptr);
-        return 1;
-    }
+    if (!options.demo && !catalogueIsRead(files->getDefaultResourceRootPath())) return shutDown(1);
 
     // The game runs in fixed steps of the animation interval whatever the drawing rate: headless runs
     // take one step per frame, the window takes the steps its wall time covers (see GameLoop).
@@ -390,11 +394,5 @@ int main(int argc, char** argv) {
             rc = 1;
         }
     }
-    director->reset();
-    // Joins the picture loader's thread, so nothing is still decoding while the process exits.
-    tf::TextureCache::destroyInstance();
-    host.stop();
-    // Deleting the application object ends the sound engine.
-    tf::Application::setInstance(nullptr);
-    return rc;
+    return shutDown(rc);
 }
