@@ -90,8 +90,9 @@ void AdsViewManager::init() {
             ad->setIsPortrait(portrait != entry.MemberEnd() && portrait->value.IsTrue());
             m_ads[m_AdsCount++] = ad;
         }
-    } else {
-        TF_LOGW("%s is not a non-empty JSON array; there are no house ads", kAdsList);
+    } else if (!doc.IsArray()) {
+        // An empty list is how a build ships without house ads; anything else is a broken file.
+        TF_LOGW("%s is not a JSON array; there are no house ads", kAdsList);
     }
     m_CurBannerAdsIndex = tf::UserDefault::getInstance()->getIntegerForKey("banner_index", 0);
     m_CurFullAdsIndex = tf::UserDefault::getInstance()->getIntegerForKey("full_index", 0);

@@ -1,5 +1,6 @@
 // The house-ad list: at most three ads, skipped entries, the optional second banner.
 #include "PlayerFixture.h"
+#include "support/LogCapture.h"
 #include "engine/io/FileUtils.h"
 #include "engine/nodes/Scene.h"
 #include "engine/testing/TestHarness.h"
@@ -36,11 +37,12 @@ TEST_F(HouseAds, ListsKeepAtMostThreeReadingTurns) {
         std::string json;
         int count;
         const char* first;
+        bool warned = false;
     } cases[] = {
         {"[" + ad("a") + "," + ad("b") + "," + ad("c") + "," + ad("d") + "," + ad("e") + "]", 3, "a"},
         {"[" + ad("") + "," + ad("b") + "," + ad("c") + "," + ad("d") + "]", 2, "b"},
         {"[]", 0, nullptr},
-        {"{\"not\":\"a list\"}", 0, nullptr},
+        {"{\"not\":\"a list\"}", 0, nullptr, true},
         {"[1, " + ad("b") + "]", 1, "b"},
         // An ad lacking a member every ad carries is skipped; its turn is used up.
         {std::string("[") + R"({"android_id":"x","name":"X","banner_img":"b.png"})" + "," + ad("b") + "]", 1,
@@ -53,8 +55,11 @@ TEST_F(HouseAds, ListsKeepAtMostThreeReadingTurns) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.json);
+        tf::testing_support::LogCapture log;
         AdsViewManager* ads = load(c.json);
         EXPECT_EQ(ads->getAdsCount(), c.count);
+        // An empty list is a build without house ads, not a fault to log.
+        EXPECT_EQ(log.contains("there are no house ads"), c.warned);
         if (c.first) {
             ASSERT_NE(ads->getNextFullAds(), nullptr);
             EXPECT_EQ(ads->getNextFullAds()->getAppId(), c.first);
