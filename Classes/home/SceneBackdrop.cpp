@@ -25,8 +25,9 @@ void addHomeBackdrop(tf::Node* scene) {
     if (tf::Sprite* bg = tf::Sprite::create("img/home_bg.jpg")) {
         bg->setScale(GameConfig::getInstance()->getBgScale());
         bg->setPosition(win.width / 2, win.height / 2);
-        scene->addChild(bg, -1);
+        scene->addChild(bg, -3);
     }
-    addParticles(scene, "particle/home_bg_heart.plist", tf::Vec2(win.width / 2, win.height / 2), 0);
-    addParticles(scene, "particle/home_bg_bubble.plist", tf::Vec2(win.width / 2, win.height * 0.1f), 1);
+    // Below zero, so the scene's own list and title bar, added at 0 and up, drift under none of it.
+    addParticles(scene, "particle/home_bg_heart.plist", tf::Vec2(win.width / 2, win.height / 2), -2);
+    addParticles(scene, "particle/home_bg_bubble.plist", tf::Vec2(win.width / 2, win.height * 0.1f), -1);
 }

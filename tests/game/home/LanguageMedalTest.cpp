@@ -7,6 +7,7 @@
 #include "ProfileStage.h"
 #include "data/MedalModel.h"
 #include "engine/io/UserDefault.h"
+#include "engine/nodes/ParticleSystem.h"
 #include "frame/CStrinCfg.h"
 #include "frame/MultiLangLabelTTF.h"
 #include "frame/qorUITableView.h"
@@ -19,6 +20,20 @@
 
 namespace tftest {
 namespace {
+
+// The drifting hearts and bubbles of the backdrop draw under the scene's list, never across its rows.
+void expectBackdropUnder(tf::Node* scene, tf::Node* list) {
+    ASSERT_NE(scene, nullptr);
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->getParent(), scene);
+    int particles = 0;
+    for (tf::Node* child : scene->getChildren()) {
+        if (!dynamic_cast<tf::ParticleSystem*>(child)) continue;
+        ++particles;
+        EXPECT_LT(child->getLocalZOrder(), list->getLocalZOrder());
+    }
+    EXPECT_EQ(particles, 2);
+}
 
 TEST(LanguageRowTouchMachine, ADragOfMoreThanFivePointsOrLeavingTheRowSelectsNothing) {
     const struct {
@@ -214,6 +229,12 @@ TEST_F(Languages, ATapSwitchesTheGameAtOnceEveryScreenFollowsAndARestartKeepsIt)
     EXPECT_EQ(GameData::getInstance()->getCurLanguageType(), 12);
 }
 
+TEST_F(Languages, TheBackdropDriftsUnderTheList) {
+    LanguageSetScene* scene = openLanguages();
+    ASSERT_NE(scene, nullptr);
+    expectBackdropUnder(scene, scene->getTable());
+}
+
 TEST_F(Languages, ADragOverTheListSelectsNothingAndTheBackButtonPops) {
     LanguageSetScene* scene = openLanguages();
     ASSERT_NE(scene, nullptr);
@@ -250,6 +271,12 @@ class Medals : public ProfileStage {
         return scene ? scene->getListLayer() : nullptr;
     }
 };
+
+TEST_F(Medals, TheBackdropDriftsUnderTheGrid) {
+    MedalListLayer* list = openMedals();
+    ASSERT_NE(list, nullptr);
+    expectBackdropUnder(m_harness->runningScene(), list);
+}
 
 TEST_F(Medals, EarnedMedalsComeFirstInTableOrderAndTheSixthCellSitsSecondRowThirdColumn) {
     MedalsManager* medals = MedalsManager::getInstance();
