@@ -686,4 +686,29 @@ TEST_F(PictureAssets, WordPicturesKeepTheirLettersReadable) {
     EXPECT_GT(checked, 0);
 }
 
+// Buttons the code writes a word on are plain under it: an icon drawn into the picture would show through
+// the word. Across each pixel row of the middle, the button keeps one shade.
+TEST(PictureContrast, ButtonsThatCarryAWordAreBlankUnderIt) {
+    const struct {
+        const char* atlas;
+        const char* frame;
+    } cases[] = {{"img/home_3.plist", "level_info/btn_play.png"}};
+    for (const auto& c : cases) {
+        const FramePixels px = loadFramePixels(c.atlas, c.frame);
+        ASSERT_TRUE(px.ok()) << c.frame;
+        double widest = 0.0;
+        for (int y = px.h * 3 / 10; y < px.h * 6 / 10; ++y) {
+            double low = 1.0, high = 0.0;
+            for (int x = px.w / 5; x < px.w * 4 / 5; ++x) {
+                if (px.at(x, y)[3] < 250) continue;
+                const double l = luminance(px.over(x, y, Colour{}));
+                low = std::min(low, l);
+                high = std::max(high, l);
+            }
+            if (high >= low) widest = std::max(widest, high - low);
+        }
+        EXPECT_LT(widest, 0.1) << c.frame;
+    }
+}
+
 }  // namespace

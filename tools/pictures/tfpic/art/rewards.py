@@ -163,8 +163,8 @@ def level_info_frames():
         c.rect(0, 0, 600, 50, 25, fill="#dcecff")
 
     def play(c):
+        # A plain pill: the dialog writes the word on it.
         C.pill(c, 0, 0, 150, 64, P.GREEN)
-        C.play_triangle(c, 75, 28, 22)
 
     def play_light(c):
         c.ellipse(90, 45, 90, 45, fill=c.radial([(0, P.GREEN, 0.6), (1, P.GREEN, 0)]))
