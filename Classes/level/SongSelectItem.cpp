@@ -1,6 +1,7 @@
 // The ordinary song cell.
 #include "level/SongSelectItem.h"
 
+#include <algorithm>
 #include <new>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "data/SongManager.h"
 #include "engine/core/NotificationCenter.h"
 #include "frame/CStrinCfg.h"
+#include "frame/LabelFit.h"
 #include "frame/MultiLangLabelTTF.h"
 #include "frame/MultiLanguageManager.h"
 #include "frame/MySprite.h"
@@ -174,6 +176,7 @@ void SongSelectItem::initView() {
     m_videoIcon = makeIcon(m_firstBtn, "song/video.png", tf::Vec2(52, 24));
     m_freeText =
         makeLabel(m_firstBtn, getLocalString("btn_free"), 28, tf::Vec2(0.5f, 0.5f), tf::Vec2(120, 25));
+    fitFreeText();
     m_noticeDot = makeIcon(m_firstBtn, "notify_dot.png", tf::Vec2(kButtonWidth, kButtonHeight));
     m_levelRequire = makeLabel(this, "", 28, tf::Vec2(1, 0.5f), tf::Vec2(W - 18, buttonY), kLockedColour);
 
@@ -216,6 +219,8 @@ tf::Sprite* SongSelectItem::placeHardBadge(tf::Node* cell, const SongRecordModel
     const std::string hardKey = "song_hard_type_" + std::to_string(record->getHardType());
     text->setString(getLocalString(hardKey));
     text->setPosition(picture->getPosition() + tf::Vec2(-8, 6));
+    // The name keeps 8 points of the ribbon clear at either end.
+    fitLabelWidth(text, picture->getContentSize().width * picture->getScaleX() - 16.0f);
     return picture;
 }
 
@@ -357,6 +362,17 @@ void SongSelectItem::onLanguageChanged(tf::Ref*) {
     m_title->setString(m_record->getTitle());
     m_bestScore->setString(getLocalString("best_score") + std::to_string(m_record->getBestScore()));
     m_freeText->setString(getLocalString("btn_free"));
+    fitFreeText();
+    for (tf::Label* label : {m_hardText, m_levelRequire}) label->setFontFile(font());
+    m_levelRequire->setString(localWithNumber("level_unlock_require", m_record->getUnlockVal()));
+    if (m_cover) m_hardPicture = placeHardBadge(this, m_record, m_cover, m_hardPicture, m_hardText);
+}
+
+void SongSelectItem::fitFreeText() {
+    // Centred where it stands, the word keeps 4 points from the video icon and 8 from the button's end.
+    const float centre = m_freeText->getPositionX();
+    const float iconEnd = m_videoIcon->getPositionX() + m_videoIcon->getContentSize().width / 2.0f;
+    fitLabelWidth(m_freeText, 2.0f * std::min(centre - iconEnd - 4.0f, kButtonWidth - 8.0f - centre));
 }
 
 void SongSelectItem::onListenChanged(tf::Ref*) {

@@ -60,6 +60,8 @@ class SongSelectItem : public BaseSongSelectItem {
     tf::Label* getLevelRequireLabel() const { return m_levelRequire; }
     tf::Label* getPlayText() const;
     tf::Label* getFreeText() const { return m_freeText; }
+    tf::Label* getHardText() const { return m_hardText; }
+    tf::Sprite* getHardPicture() const { return m_hardPicture; }
     tf::Sprite* getVideoIcon() const { return m_videoIcon; }
     tf::Sprite* getGoldIcon() const { return m_goldIcon; }
     tf::Sprite* getDiamondIcon() const { return m_diamondIcon; }
@@ -77,6 +79,8 @@ class SongSelectItem : public BaseSongSelectItem {
     void refreshCover();
     bool isPlayable() const;
     void onLanguageChanged(tf::Ref*);
+    // Scales the video button's word into the room the video icon leaves it.
+    void fitFreeText();
     void onListenChanged(tf::Ref*);
     MySprite* makeButton(void (SongSelectItem::*handler)(tf::Ref*));
     void showButtonFrame(MySprite* button, const char* frame);

@@ -14,6 +14,7 @@
 #include "engine/nodes/Scene.h"
 #include "engine/testing/TestHarness.h"
 #include "frame/CStrinCfg.h"
+#include "frame/LabelFit.h"
 #include "frame/MultiLangLabelTTF.h"
 #include "frame/MultiLangSprite.h"
 #include "frame/MultiLanguageManager.h"
@@ -380,6 +381,23 @@ TEST_F(Utils, ParticleBurstSitsOverTheParentAndLeavesItAfterItsLastParticle) {
     EXPECT_GT(mostParticles, 0);
     EXPECT_GT(lastCount, 0);
     EXPECT_GE(frames * tf::TestHarness::kFrame, 0.1f + 0.3f - tf::TestHarness::kFrame);
+}
+
+TEST(LabelFit, AWordWiderThanItsRoomShrinksToItAndOtherwiseKeepsItsSize) {
+    const struct {
+        float width, room, scale;
+    } cases[] = {
+        {80, 100, 1.0f},
+        {100, 100, 1.0f},
+        {200, 100, 0.5f},
+        {150, 90, 0.6f},
+        // Nothing to fit: an empty text, or no room worked out.
+        {0, 100, 1.0f},
+        {50, 0, 1.0f},
+        {50, -20, 1.0f},
+    };
+    for (const auto& c : cases)
+        EXPECT_FLOAT_EQ(fitScale(c.width, c.room), c.scale) << c.width << " " << c.room;
 }
 
 }  // namespace

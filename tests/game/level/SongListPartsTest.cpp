@@ -103,6 +103,39 @@ TEST_F(SongListParts, EachUnlockStateHasItsButtons) {
     }
 }
 
+// A language change reaches every word of a built cell, and the longer words of another language stay on
+// the picture they are written on: the difficulty name inside its ribbon, the video button's word between
+// its icon and the button's end.
+TEST_F(SongListParts, AfterALanguageChangeEveryWordIsTheNewOneAndStaysOnItsPicture) {
+    const int kRussian = 7;
+    std::vector<SongSelectItem*> cells;
+    for (int id : {10, 11, 12, 13}) cells.push_back(cell(id));
+    cells.push_back(cell(17, SONG_ITEM_LEVEL));
+    MultiLanguageManager::getInstance()->changeLanguage(kRussian);
+    ASSERT_NE(getLocalString("btn_free"), "Free") << "the Russian strings are not loaded";
+    for (SongSelectItem* c : cells) {
+        SongRecordModel* r = c->getRecord();
+        SCOPED_TRACE(r->getID());
+        EXPECT_EQ(m_harness->textOf(c->getHardText()),
+                  getLocalString("song_hard_type_" + std::to_string(r->getHardType())));
+        EXPECT_EQ(m_harness->textOf(c->getFreeText()), getLocalString("btn_free"));
+        const float ribbonLeft =
+            c->getHardPicture()->getPositionX() -
+            c->getHardPicture()->getContentSize().width * c->getHardPicture()->getScaleX();
+        tf::Label* hard = c->getHardText();
+        EXPECT_GE(hard->getPositionX() - hard->getContentSize().width * hard->getScaleX(), ribbonLeft);
+        tf::Label* free = c->getFreeText();
+        const float half = free->getContentSize().width * free->getScaleX() / 2;
+        const float iconEnd =
+            c->getVideoIcon()->getPositionX() + c->getVideoIcon()->getContentSize().width / 2;
+        EXPECT_GE(free->getPositionX() - half, iconEnd);
+        EXPECT_LE(free->getPositionX() + half, SongSelectItem::kButtonWidth);
+    }
+    const std::string require = m_harness->textOf(cells.back()->getLevelRequireLabel());
+    EXPECT_NE(require, "Unlocks at level 2");
+    EXPECT_NE(require.find('2'), std::string::npos) << require;
+}
+
 TEST_F(SongListParts, ALockedLevelSongIsGreyWithItsLockedCoverAndRequirement) {
     SongSelectItem* c = cell(17, SONG_ITEM_LEVEL);
     EXPECT_EQ(c->getTitleLabel()->getColor(), tf::Color3B(131, 132, 155));
