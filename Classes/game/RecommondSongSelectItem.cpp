@@ -1,6 +1,7 @@
 // The result list's song row.
 #include "game/RecommondSongSelectItem.h"
 
+#include <algorithm>
 #include <new>
 
 #include "data/SongRecordModel.h"
@@ -9,6 +10,7 @@
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Scale9Sprite.h"
 #include "frame/CStrinCfg.h"
+#include "frame/LabelFit.h"
 #include "frame/MultiLanguageManager.h"
 #include "frame/QorUtils.h"
 #include "game/GameOverLinks.h"
@@ -83,6 +85,7 @@ void RecommondSongSelectItem::buildView() {
     m_hardText->setAnchorPoint(tf::Vec2(1.0f, 0.0f));
     m_hardText->setPosition(m_hardPicture->getPosition() + tf::Vec2(-8, 2));
     addChild(m_hardText);
+    fitHardText();
 
     m_indexLabel = tf::LabelAtlas::create(std::to_string(m_record->getIndex()), "img/number/level_index.png",
                                           18, 28, '0');
@@ -119,6 +122,9 @@ void RecommondSongSelectItem::buildView() {
     m_freeText->setAnchorPoint(tf::Vec2(0.5f, 0.5f));
     m_freeText->setPosition(120, button.height / 2);
     m_playBtn->addChild(m_freeText);
+    // Centred where it stands, the word keeps 4 points from the video icon and 8 from the button's end.
+    const float iconEnd = m_videoIcon->getPositionX() + m_videoIcon->getContentSize().width / 2.0f;
+    fitLabelWidth(m_freeText, 2.0f * std::min(120.0f - iconEnd - 4.0f, button.width - 8.0f - 120.0f));
 
     m_listenBtn = MySprite::createWithSpriteFrameName(
         "song/listen_start.png", [this](tf::Ref* sender) { onListenClick(sender); }, CLICK_EFFECT_SCALE);
@@ -159,7 +165,14 @@ void RecommondSongSelectItem::updateRecord(SongRecordModel* record) {
     if (tf::SpriteFrame* hard = qor_GetSpriteFrame(hardPicture(m_record->getHardType())))
         m_hardPicture->setSpriteFrame(hard);
     m_hardText->setString(hardText(m_record->getHardType()));
+    fitHardText();
     initButtonView();
+}
+
+void RecommondSongSelectItem::fitHardText() {
+    // The plate's left 53 pixels hold its pips; the name keeps 8 points from the right end, 4 from the pips.
+    const float plate = (m_hardPicture->getContentSize().width - kHardPipsWidth) * m_hardPicture->getScaleX();
+    fitLabelWidth(m_hardText, plate - 12.0f);
 }
 
 void RecommondSongSelectItem::onClickBtn(tf::Ref*) {

@@ -46,6 +46,10 @@ class RecommondSongSelectItem : public tf::Sprite {
     tf::Label* getTitle() const { return m_title; }
     tf::Sprite* getSongIcon() const { return m_songIcon; }
     tf::LabelAtlas* getIndexLabel() const { return m_indexLabel; }
+    tf::Label* getHardText() const { return m_hardText; }
+    tf::Sprite* getHardPicture() const { return m_hardPicture; }
+    // The difficulty plate's pips fill its left 53 pixels; its name goes on the rest.
+    static constexpr float kHardPipsWidth = 53.0f;
 
   protected:
     RecommondSongSelectItem() = default;
@@ -53,6 +57,8 @@ class RecommondSongSelectItem : public tf::Sprite {
     // A level song the player cannot play yet shows its locked cover and a grey title.
     bool showsLockedLevel() const;
     void applyLook();
+    // Scales the difficulty's name into the plate's room beside its pips.
+    void fitHardText();
 
     SongRecordModel* m_record = nullptr;
     tf::Size m_itemSize;

@@ -3,6 +3,7 @@
 #include "ResultFixture.h"
 
 #include "frame/CStrinCfg.h"
+#include "frame/MultiLanguageManager.h"
 #include "game/GameOverSongItem.h"
 #include "home/ResultScreenLinks.h"
 #include "game/GameOverVideoRewardItem.h"
@@ -134,6 +135,34 @@ TEST_F(ResultCards, TheSongRowShowsFreeForALockedSongAndPlayOnceUnlocked) {
     EXPECT_TRUE(row->getPlayText()->isVisible());
     EXPECT_EQ(row->getTitle()->getString(), open->getTitle());
     EXPECT_FALSE(row->getIndexLabel()->isVisible());
+}
+
+// Longer words of another language stay on their pictures: the difficulty's name beside the plate's pips,
+// the video button's word between its icon and the button's end.
+TEST_F(ResultCards, TheSongRowsWordsStayOnTheirPicturesInALongerLanguage) {
+    stage();
+    MultiLanguageManager::getInstance()->init("data/language_support.json");
+    struct BackToEnglish {
+        ~BackToEnglish() { MultiLanguageManager::getInstance()->loadLanguage(0, false); }
+    } restore;
+    MultiLanguageManager::getInstance()->loadLanguage(7, false);
+    ASSERT_NE(getLocalString("btn_free"), "Free") << "the Russian strings are not loaded";
+    RecommondSongSelectItem* row = RecommondSongSelectItem::create(
+        SongRecordManager::getInstance()->getRecord(kLockedVideoA), tf::Size(666, 127));
+    ASSERT_NE(row, nullptr);
+    m_harness->runningScene()->addChild(row);
+    tf::Sprite* plate = row->getHardPicture();
+    const float pipsEnd =
+        plate->getPositionX() -
+        (plate->getContentSize().width - RecommondSongSelectItem::kHardPipsWidth) * plate->getScaleX();
+    tf::Label* hard = row->getHardText();
+    EXPECT_GE(hard->getPositionX() - hard->getContentSize().width * hard->getScaleX(), pipsEnd);
+    tf::Label* free = row->getFreeText();
+    const float half = free->getContentSize().width * free->getScaleX() / 2;
+    const float iconEnd =
+        row->getVideoIcon()->getPositionX() + row->getVideoIcon()->getContentSize().width / 2;
+    EXPECT_GE(free->getPositionX() - half, iconEnd);
+    EXPECT_LE(free->getPositionX() + half, row->getPlayBtn()->getContentSize().width);
 }
 
 TEST_F(ResultCards, ALevelSongNotYetPlayableShowsItsLockedCoverAndGreyTitle) {
