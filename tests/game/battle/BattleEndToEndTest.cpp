@@ -20,16 +20,6 @@ namespace {
 
 class BattleEndToEnd : public HomeTest {
   protected:
-    void SetUp() override {
-        HomeTest::SetUp();
-        AIManager::destroyInstance();
-        MultiplayerServicePlatform::destroyInstance();
-    }
-    void TearDown() override {
-        AIManager::destroyInstance();
-        MultiplayerServicePlatform::destroyInstance();
-        HomeTest::TearDown();
-    }
     size_t stack() const { return tf::Director::getInstance()->getSceneStackSize(); }
     template <typename T>
     T* running() const {

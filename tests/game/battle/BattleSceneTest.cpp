@@ -22,16 +22,6 @@ namespace {
 
 class BattleScene : public HomeTest {
   protected:
-    void SetUp() override {
-        HomeTest::SetUp();
-        AIManager::destroyInstance();
-        MultiplayerServicePlatform::destroyInstance();
-    }
-    void TearDown() override {
-        AIManager::destroyInstance();
-        MultiplayerServicePlatform::destroyInstance();
-        HomeTest::TearDown();
-    }
     // The home scene with a battle on the twelve-tile song pushed over it, as the matching overlay opens it,
     // against a computer opponent that stops at dest.
     MultiplayerGameScene* openBattle(int dest, bool withAI = true) {

@@ -36,16 +36,6 @@ TEST(MatchingCountdown, TheOpponentComesOnTheTickAfterTheCountdownRunsOut) {
 
 class MatchingTest : public HomeTest {
   protected:
-    void SetUp() override {
-        HomeTest::SetUp();
-        AIManager::destroyInstance();
-        MultiplayerServicePlatform::destroyInstance();
-    }
-    void TearDown() override {
-        AIManager::destroyInstance();
-        MultiplayerServicePlatform::destroyInstance();
-        HomeTest::TearDown();
-    }
     void players(const std::string& list) {
         m_assets->write(AIManager::kPlayerList, "{\"player_list\": [" + list + "]}");
     }
