@@ -56,8 +56,9 @@ bool readColour(const rapidjson::Value& entry, const char* key, tf::Color3B& col
     int channels[3];
     for (rapidjson::SizeType i = 0; i < 3; ++i) {
         const auto& v = it->value[i];
-        int c = v.IsInt() ? v.GetInt() : (v.IsNumber() ? static_cast<int>(v.GetDouble()) : 0);
-        channels[i] = c < 0 ? 0 : (c > 255 ? 255 : c);
+        // Clamped as a double first: a number past the int range may not be converted to int at all.
+        const double c = v.IsNumber() ? v.GetDouble() : 0.0;
+        channels[i] = c <= 0 ? 0 : (c >= 255 ? 255 : static_cast<int>(c));
     }
     colour = tf::Color3B(static_cast<uint8_t>(channels[0]), static_cast<uint8_t>(channels[1]),
                          static_cast<uint8_t>(channels[2]));

@@ -278,6 +278,18 @@ TEST_F(Progress, ThemesUnlockAndSwitch) {
     EXPECT_EQ(parseThemeType("Pink"), THEME_BLACK);
 }
 
+TEST_F(Progress, ThemeColoursOutOfRangeAreClampedToAChannel) {
+    // Numbers far past the int range, below zero, fractional, and not numbers at all.
+    m_assets.write("data/theme_list.json",
+                   R"([{"type":"black","visible":true,"press_color":[2.5e15,-1e300,300.7],)"
+                   R"("score_color":[12.9,"x",null]}])");
+    restart();
+    ThemeManager* themes = ThemeManager::getInstance();
+    themes->setCurrentThemeType(THEME_BLACK, false);
+    EXPECT_EQ(themes->getThemePressColor(), tf::Color3B(255, 0, 255));
+    EXPECT_EQ(themes->getTheme(THEME_BLACK)->getScoreColor(), tf::Color3B(12, 0, 0));
+}
+
 TEST_F(Progress, ThemePicturesBorrowWhereAThemeHasNone) {
     // For each theme value: the name each picture group uses (own name, or the theme it borrows from).
     const struct {
