@@ -310,16 +310,12 @@ tf::Sprite* GameScene::makeBackground(int step) const {
     return bg;
 }
 
-void GameScene::initSpecialView() {
-    const tf::Size win = winSize();
-    m_background = makeBackground(0);
-    m_backgroundStep = 0;
-    if (m_background) addChild(m_background, -1);
-
+bool GameScene::addSongCardPanel() {
     float cardHeight = GameData::getInstance()->getBlockUnitHeight();
     if (cardHeight <= 0 && m_blocksLayer) cardHeight = m_blocksLayer->getUnitHeight();
     m_songCard = tf::Sprite::create();
-    m_songCard->setContentSize(tf::Size(win.width, cardHeight));
+    if (!m_songCard) return false;
+    m_songCard->setContentSize(tf::Size(winSize().width, cardHeight));
     m_songCard->setAnchorPoint(tf::Vec2(0, 0));
     m_songCard->setPosition(0, 0);
     addChild(m_songCard, 1);
@@ -330,6 +326,17 @@ void GameScene::initSpecialView() {
         panel->setPosition(card.width / 2, card.height / 2);
         m_songCard->addChild(panel, -1);
     }
+    return true;
+}
+
+void GameScene::initSpecialView() {
+    const tf::Size win = winSize();
+    m_background = makeBackground(0);
+    m_backgroundStep = 0;
+    if (m_background) addChild(m_background, -1);
+
+    if (!addSongCardPanel()) return;
+    const tf::Size card = m_songCard->getContentSize();
     SongRecordModel* record = SongRecordManager::getInstance()->getCurPlaySong();
     if (!record) {
         if (SongModel* song = loadedSong())

@@ -123,6 +123,9 @@ class GameScene : public CSceneEx {
     // The score label gives way to the crown display for 2.5 s.
     void hideScoreForCrowns();
     tf::Sprite* makeBackground(int step) const;
+    // The song card: one tile row high across the bottom of the screen, with its panel; false when it
+    // cannot be made.
+    bool addSongCardPanel();
     tf::Sprite* makeCounter(const std::string& icon, float y, tf::LabelAtlas*& label);
     void flyToCounter(const std::string& picture, const tf::Vec2& position, tf::Sprite* counter,
                       const std::function<void()>& done);

@@ -166,21 +166,9 @@ void GameSceneLittleStar::initSpecialView() {
 
 void GameSceneLittleStar::buildSongCard() {
     SongRecordModel* record = SongRecordManager::getInstance()->getCurPlaySong();
-    float unitH = GameData::getInstance()->getBlockUnitHeight();
-    if (unitH <= 0 && m_blocksLayer) unitH = m_blocksLayer->getUnitHeight();
-    m_songCard = tf::Sprite::create();
-    if (!m_songCard) return;
-    m_songCard->setContentSize(tf::Size(win().width, unitH));
-    m_songCard->setAnchorPoint(tf::Vec2(0, 0));
-    m_songCard->setPosition(0, 0);
-    addChild(m_songCard, 1);
+    if (!addSongCardPanel()) return;
+    const float unitH = m_songCard->getContentSize().height;
     const tf::Size card = m_songCard->getContentSize();
-    if (tf::Scale9Sprite* panel =
-            tf::Scale9Sprite::createWithSpriteFrameName("song_info/bg.png", tf::Rect(100, 100, 100, 60))) {
-        panel->setContentSize(card);
-        panel->setPosition(card.width / 2, card.height / 2);
-        m_songCard->addChild(panel, -1);
-    }
     if (tf::Sprite* icon = tf::Sprite::createWithSpriteFrameName("song_info/song_icon.png")) {
         placed(icon, kBottomMiddle, tf::Vec2(36, unitH - 65))->setScale(0.8f);
         m_songCard->addChild(icon);
