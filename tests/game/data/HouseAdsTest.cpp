@@ -3,6 +3,9 @@
 #include "support/LogCapture.h"
 #include "engine/io/FileUtils.h"
 #include "engine/nodes/Scene.h"
+#include "engine/render/Animation.h"
+#include "engine/render/AnimationCache.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/testing/TestHarness.h"
 #include "frame/AdsViewManager.h"
 #include "frame/DataDecode.h"
@@ -23,7 +26,13 @@ class HouseAds : public PlayerData {
   protected:
     void TearDown() override {
         AdsViewManager::destroyInstance();
+        tftest::dropPictureCaches();
         PlayerData::TearDown();
+    }
+    // The shipped pictures, read through the decode hook as the game reads them.
+    void useShippedPictures() {
+        tf::FileUtils::getInstance()->setDefaultResourceRootPath(TF_BINARY_DIR "/assets");
+        qor_InstallDataDecode();
     }
     AdsViewManager* load(const std::string& json) {
         AdsViewManager::destroyInstance();
@@ -117,6 +126,111 @@ TEST_F(HouseAds, ThePromotionTakesEveryTouchAndOpensTheStorePage) {
 
     model->setFullImg("img/ads/full/no_such_picture.png");
     EXPECT_EQ(InterstitialAdsView::create(model.get()), nullptr) << "no view without its picture";
+}
+
+TEST_F(HouseAds, TheBannerOpensItsStorePageOnceItsPressHasPlayed) {
+    useShippedPictures();
+    tf::TestHarness harness;
+    harness.runScene(tf::Scene::create());
+    tf::RefPtr<AdsViewModel> model(new AdsViewModel());
+    model->release();
+    model->setAppId("com.example.banner");
+    model->setBannerImg("img/ads/banner/guanggao_4.png");
+    BannerAdsView* banner = BannerAdsView::create(model.get());
+    ASSERT_NE(banner, nullptr);
+    const tf::Size size = banner->getContentSize();
+    // The corner and the badge frame the banner from its top-left and bottom-right corners.
+    const tf::Vec2 topLeft(0, size.height), bottomRight(size.width, 0);
+    int framed = 0;
+    for (tf::Node* child : banner->getChildren()) {
+        if (child->getPosition() == topLeft && child->getAnchorPoint() == tf::Vec2(0, 1)) ++framed;
+        if (child->getPosition() == bottomRight && child->getAnchorPoint() == tf::Vec2(1, 0)) ++framed;
+    }
+    EXPECT_EQ(banner->getChildrenCount(), 5u);
+    EXPECT_EQ(framed, 2);
+    banner->setPosition(tf::Vec2(216, 384));
+    harness.runningScene()->addChild(banner);
+    harness.step();
+    ASSERT_TRUE(harness.tapNode(banner));
+    EXPECT_TRUE(m_host.recordsOf("doOpenStoreUrl").empty()) << "the click follows the press animation";
+    harness.step(2);
+    EXPECT_EQ(m_host.recordsOf("doOpenStoreUrl"),
+              std::vector<std::string>{"FunctionLibrary.doOpenStoreUrl(com.example.banner)"});
+
+    model->setBannerImg("img/ads/banner/no_such_banner.png");
+    EXPECT_EQ(BannerAdsView::create(model.get()), nullptr) << "no banner without its picture";
+}
+
+TEST_F(HouseAds, TheAppWallButtonLoopsItsFramesAndAClickStartsThemAgain) {
+    useShippedPictures();
+    EXPECT_EQ(AppwallButton::create(), nullptr) << "without the app-wall atlas there is no button";
+    tf::SpriteFrameCache* frames = tf::SpriteFrameCache::getInstance();
+    frames->addSpriteFramesWithFile("img/appwall.plist");
+    // The index of the frame the button shows, or -1.
+    auto shown = [frames](tf::Sprite* sprite) {
+        for (int i = 0; i < 106; ++i) {
+            tf::SpriteFrame* frame =
+                frames->getSpriteFrameByName(tf::formatString("appwall1/AD_%05d.png", i));
+            if (!frame) break;
+            if (sprite->getSpriteFrame() == frame) return i;
+        }
+        return -1;
+    };
+    tf::TestHarness harness;
+    harness.runScene(tf::Scene::create());
+    AppwallButton* button = AppwallButton::create();
+    ASSERT_NE(button, nullptr);
+    button->setPosition(tf::Vec2(216, 384));
+    harness.runningScene()->addChild(button);
+    harness.stepSeconds(0.5f);
+    const int midway = shown(button);
+    EXPECT_GE(midway, 10) << "about 30 frames a second";
+    tf::Animation* loop = tf::AnimationCache::getInstance()->getAnimation("appwallani_0");
+    ASSERT_NE(loop, nullptr);
+    // The frames run from the first to the last the atlas holds, then start over.
+    int last = 0;
+    while (frames->getSpriteFrameByName(tf::formatString("appwall1/AD_%05d.png", last + 1))) ++last;
+    EXPECT_EQ(loop->getFrames().size(), static_cast<size_t>(last + 1));
+    harness.stepSeconds(static_cast<float>(last + 1) * 0.0333f);
+    EXPECT_NEAR(shown(button), midway, 2) << "the loop came round again";
+
+    ASSERT_TRUE(harness.tapNode(button));
+    harness.step(2);
+    EXPECT_LE(shown(button), 1) << "a click starts the frames from the first";
+    EXPECT_EQ(tf::AnimationCache::getInstance()->getAnimation("appwallani_0"), loop) << "built once";
+}
+
+TEST_F(HouseAds, TheAppWallShowsTheBannerBlocksTouchesAndClosesItself) {
+    useShippedPictures();
+    tf::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("img/game_2.plist");
+    tf::TestHarness harness;
+    harness.runScene(tf::Scene::create());
+    int below = 0;
+    MySprite* under = MySprite::createEmpty(
+        tf::Size(100, 100), [&below](tf::Ref*) { ++below; }, CLICK_EFFECT_TINT);
+    under->setPosition(tf::Vec2(216, 384));
+    harness.runningScene()->addChild(under);
+    AppWallLayer* wall = AppWallLayer::create();
+    ASSERT_NE(wall, nullptr);
+    harness.runningScene()->addChild(wall, 10);
+    harness.step();
+    EXPECT_EQ(m_host.recordsOf("setBannerVisible"),
+              std::vector<std::string>{"AdmobLibrary.setBannerVisible(true)"});
+    harness.tap(tf::Vec2(216, 384));
+    harness.step();
+    EXPECT_EQ(below, 0) << "the wall takes every touch";
+
+    std::vector<MySprite*> close = harness.findAllByType<MySprite>(wall);
+    ASSERT_EQ(close.size(), 1u);
+    ASSERT_TRUE(harness.tapNode(close[0]));
+    harness.step(2);
+    EXPECT_EQ(wall->getParent(), nullptr);
+    EXPECT_EQ(m_host.recordsOf("setBannerVisible"),
+              (std::vector<std::string>{"AdmobLibrary.setBannerVisible(true)",
+                                        "AdmobLibrary.setBannerVisible(false)"}));
+    harness.tap(tf::Vec2(216, 384));
+    harness.step();
+    EXPECT_EQ(below, 1) << "touches reach the screen again";
 }
 
 }  // namespace
