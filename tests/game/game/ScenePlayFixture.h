@@ -34,7 +34,7 @@
 #include "myad/MobileAdsLibrary.h"
 #include "myad/VideoAdsHandler.h"
 #include "support/PlayerDataReset.h"
-#include "support/ScopedTempDir.h"
+#include "support/HostedStage.h"
 
 namespace tftest {
 
@@ -53,36 +53,11 @@ inline std::string initJson(const std::string& costs) {
            costs + "}\n";
 }
 
-class ScenePlay : public ::testing::Test {
+class ScenePlay : public HostedStage {
   protected:
     void SetUp() override {
-        tf::UserDefault::setBackend(tf::UserDefault::Backend::Memory);
-        tf::UserDefault::destroyInstance();
-        tf::GameThreadQueue::getInstance()->clear();
-        m_previousClock = tf::Clock::setInstance(&m_clock);
-        m_previousRandom = tf::Random::setInstance(&m_random);
-        tf::AudioEngine::getInstance()->start(std::make_unique<tf::NullAudioBackend>());
-        m_hostDir = m_tempDir.path() + "/";
-        tf::FileUtils::getInstance()->createDirectory(m_hostDir);
+        HostedStage::SetUp();
         useCatalogue(initJson("[5,10,20]"));
-    }
-    void TearDown() override {
-        VideoAdsHandler::getInstance()->cleanVideoCallbacks();
-        FullAdsHandler::getInstance()->cleanFullCallbacks();
-        MobileAdsLibrary::getInstance()->cleanRewardedCallbacks();
-        m_harness.reset();
-        m_host.reset();
-        tftest::dropPictureCaches();
-        resetData();
-        m_assets.reset();
-        tf::FileUtils::getInstance()->setDataDecodeFun(nullptr);
-        tf::NotificationCenter::getInstance()->removeAll();
-        tf::AudioEngine::getInstance()->end();
-        tf::JniHelper::setBackend(nullptr);
-        tf::GameThreadQueue::getInstance()->clear();
-        tf::Random::setInstance(m_previousRandom);
-        tf::Clock::setInstance(m_previousClock);
-        tf::UserDefault::destroyInstance();
     }
 
     // The tiny catalogue and these economy constants, with the shipped assets behind them.
@@ -131,7 +106,6 @@ class ScenePlay : public ::testing::Test {
         SongManager::destroyInstance();
         resetData();
     }
-    void resetData() { tftest::dropGameState(); }
     // The stage, the atlases the scene draws from and the host; settings() may be changed before.
     void stage() {
         if (m_harness) return;
@@ -149,7 +123,6 @@ class ScenePlay : public ::testing::Test {
         SoundNotePlayer::getInstance()->setIsNotesPreloaded(true);
         m_harness->runScene(tf::Scene::create());
     }
-    tf::HostSettings& settings() { return m_host ? m_host->settings() : m_settings; }
 
     // Starts the song through the game's entry and waits for the view and the play field.
     GameScene* startSong(int id = kSongId, bool fromFirstSong = false) {
@@ -165,14 +138,6 @@ class ScenePlay : public ::testing::Test {
         frames(15);  // the field shows 0.2 s after the view
         return scene;
     }
-    // One frame as the program runs it: the host's timelines, then the game's frame.
-    void frames(int n) {
-        for (int k = 0; k < n; ++k) {
-            m_host->update(tf::TestHarness::kFrame);
-            m_harness->step();
-        }
-    }
-    void seconds(float s) { frames(static_cast<int>(s * 60.0f + 0.5f)); }
     // Autoplays (host included) until pred holds or the limit passes.
     template <typename Pred>
     bool playUntil(AutoPlayer& player, Pred pred, int limitFrames = 60 * 60) {
@@ -183,15 +148,6 @@ class ScenePlay : public ::testing::Test {
         }
         return pred();
     }
-    // Frames (host included) until pred holds.
-    template <typename Pred>
-    bool waitUntil(Pred pred, int limitFrames = 60 * 20) {
-        for (int i = 0; i < limitFrames; ++i) {
-            if (pred()) return true;
-            frames(1);
-        }
-        return pred();
-    }
     GameReliveDialog* reliveDialog() const { return m_harness->findByType<GameReliveDialog>(); }
     bool onResult() const { return dynamic_cast<GameOverScene*>(m_harness->runningScene()) != nullptr; }
     // Plays from the start tile until the field fails after count tiles (no relive taken yet).
@@ -199,26 +155,6 @@ class ScenePlay : public ::testing::Test {
         ASSERT_TRUE(playUntil(player, [&] { return scene->getTiles() >= tiles; }));
         player.playing = false;
     }
-    int alerts(const std::string& text) {
-        int n = 0;
-        for (const auto& c : m_host->functions().calls())
-            if (c.method == "alert" && !c.args.empty() && c.args[0] == text) ++n;
-        return n;
-    }
-
-    FrameClock m_clock;
-    tf::Clock* m_previousClock = nullptr;
-    tf::ScriptedRandom m_random{7};
-    tf::Random* m_previousRandom = nullptr;
-    std::unique_ptr<TempAssets> m_assets;
-    tf::testing_support::ScopedTempDir m_tempDir;  // removed with all in it after the test
-    std::string m_hostDir;
-    tf::HostSettings m_settings;
-    std::unique_ptr<tf::DesktopHost> m_host;
-    std::unique_ptr<tf::TestHarness> m_harness;
-    // A real renderer and its frame size for the picture tests; the null renderer otherwise.
-    tf::Size m_frameSize;
-    tf::Renderer* m_pictureRenderer = nullptr;
 };
 
 }  // namespace tftest

@@ -52,7 +52,7 @@
 #include "myad/VideoAdsHandler.h"
 #include "support/PlayerDataReset.h"
 #include "support/TempAssets.h"
-#include "support/ScopedTempDir.h"
+#include "support/HostedStage.h"
 
 namespace tftest {
 
@@ -75,38 +75,16 @@ inline std::vector<CatalogueSong> smallCatalogue() {
             {16, 5, 0}, {17, 4, 2},   {18, 4, 2},  {19, 4, 4},  {20, 1, 0}, {21, 0, 0}};
 }
 
-class SongListStage : public ::testing::Test {
+class SongListStage : public HostedStage {
   protected:
     void SetUp() override {
-        tf::UserDefault::setBackend(tf::UserDefault::Backend::Memory);
-        tf::UserDefault::destroyInstance();
-        tf::GameThreadQueue::getInstance()->clear();
-        m_previousClock = tf::Clock::setInstance(&m_clock);
-        m_previousRandom = tf::Random::setInstance(&m_random);
-        tf::AudioEngine::getInstance()->start(std::make_unique<tf::NullAudioBackend>());
-        m_hostDir = m_tempDir.path() + "/";
-        tf::FileUtils::getInstance()->createDirectory(m_hostDir);
+        HostedStage::SetUp();
         m_settings.rewarded.load = tf::AdLoadMode::Instant;
         useCatalogue(smallCatalogue());
     }
     void TearDown() override {
-        VideoAdsHandler::getInstance()->cleanVideoCallbacks();
-        FullAdsHandler::getInstance()->cleanFullCallbacks();
-        MobileAdsLibrary::getInstance()->cleanRewardedCallbacks();
         m_page = nullptr;
-        m_harness.reset();
-        m_host.reset();
-        tftest::dropPictureCaches();
-        resetData();
-        m_assets.reset();
-        tf::FileUtils::getInstance()->setDataDecodeFun(nullptr);
-        tf::NotificationCenter::getInstance()->removeAll();
-        tf::AudioEngine::getInstance()->end();
-        tf::JniHelper::setBackend(nullptr);
-        tf::GameThreadQueue::getInstance()->clear();
-        tf::Random::setInstance(m_previousRandom);
-        tf::Clock::setInstance(m_previousClock);
-        tf::UserDefault::destroyInstance();
+        HostedStage::TearDown();
     }
 
     // A catalogue of these songs (every song the twelve-tile tune) with a gift on level 2 needing 2 stars.
@@ -130,7 +108,6 @@ class SongListStage : public ::testing::Test {
         GameInitManager::getInstance()->reload();
         resetData();
     }
-    void resetData() { tftest::dropGameState(); }
 
     // The stage with the atlases and the host; settings() may be changed before.
     void stage() {
@@ -148,7 +125,6 @@ class SongListStage : public ::testing::Test {
         SoundNotePlayer::getInstance()->setIsNotesPreloaded(true);
         m_harness->runScene(tf::Scene::create());
     }
-    tf::HostSettings& settings() { return m_host ? m_host->settings() : m_settings; }
 
     // The page alone on the running scene, as the home scene adds it.
     LevelLayer* showPage() {
@@ -163,21 +139,6 @@ class SongListStage : public ::testing::Test {
         m_page = page;
         frames(1);
         return page;
-    }
-    void frames(int n) {
-        for (int k = 0; k < n; ++k) {
-            m_host->update(tf::TestHarness::kFrame);
-            m_harness->step();
-        }
-    }
-    void seconds(float s) { frames(static_cast<int>(s * 60.0f + 0.5f)); }
-    template <typename Pred>
-    bool waitUntil(Pred pred, int limitFrames = 60 * 20) {
-        for (int i = 0; i < limitFrames; ++i) {
-            if (pred()) return true;
-            frames(1);
-        }
-        return pred();
     }
     void selectTab(int tab) {
         TabRankChartControl* tabs = m_page->getTabControl();
@@ -231,26 +192,7 @@ class SongListStage : public ::testing::Test {
         frames(1);
         return true;
     }
-    int alerts(const std::string& text) {
-        int n = 0;
-        for (const auto& c : m_host->functions().calls())
-            if (c.method == "alert" && !c.args.empty() && c.args[0] == text) ++n;
-        return n;
-    }
-
-    FrameClock m_clock;
-    tf::Clock* m_previousClock = nullptr;
-    tf::ScriptedRandom m_random{7};
-    tf::Random* m_previousRandom = nullptr;
-    std::unique_ptr<TempAssets> m_assets;
-    tf::testing_support::ScopedTempDir m_tempDir;  // removed with all in it after the test
-    std::string m_hostDir;
-    tf::HostSettings m_settings;
-    std::unique_ptr<tf::DesktopHost> m_host;
-    std::unique_ptr<tf::TestHarness> m_harness;
     LevelLayer* m_page = nullptr;
-    tf::Size m_frameSize;
-    tf::Renderer* m_pictureRenderer = nullptr;
 };
 
 }  // namespace tftest
