@@ -75,6 +75,18 @@ TEST_F(FirstSongTest, OnePlayTapMarksTheSongGuidedAndStartsTheGuidedRun) {
     EXPECT_EQ(SongRecordManager::getInstance()->getRecord(kTrialId)->getPlayStartTimes(), 1);
 }
 
+TEST_F(FirstSongTest, TheEndOfThePreviewStartsItAgain) {
+    FirstSongScene* scene = runFirstSong();
+    ASSERT_NE(scene, nullptr);
+    seconds(0.6f);
+    ASSERT_TRUE(SongManager::getInstance()->getIsInListen());
+    SongManager::getInstance()->stopPlaySong();
+    ASSERT_FALSE(SongManager::getInstance()->getIsInListen());
+    tf::NotificationCenter::getInstance()->postNotification("listen_finish");
+    EXPECT_TRUE(SongManager::getInstance()->getIsInListen());
+    EXPECT_EQ(SongManager::getInstance()->getCurSongID(), kTrialId);
+}
+
 TEST_F(FirstSongTest, MeteorsComeAfterTheFirstCountdownAndLeaveAcrossTheSky) {
     // The first countdown, then the next countdown, the shower and its base point.
     m_random.queueInts({1, 0, 3, 10, 20});

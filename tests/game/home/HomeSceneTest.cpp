@@ -4,7 +4,10 @@
 
 #include "HomeFixture.h"
 #include "battle/ChallengeLayer.h"
+#include "data/LevelInfoManager.h"
+#include "data/LevelRewardManager.h"
 #include "data/MedalModel.h"
+#include "data/SongRecordManager.h"
 #include "engine/base/Integer.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/io/UserDefault.h"
@@ -388,6 +391,100 @@ TEST_F(HomeSceneTest, TheBarsKeepTheirTouchesAndLetTheRestThrough) {
         frames(1);
         EXPECT_EQ(below, c.reachesBelow) << c.where;
     }
+}
+
+TEST_F(HomeSceneTest, TheUnwiredHooksActOnTheShopTheSongDotAndTheSeasonalDialog) {
+    HomeScene* home = runHome();
+    ASSERT_NE(home, nullptr);
+    TabUiControl* bar = home->getTabBar();
+    // The counters' hooks scroll the shop only while it is the page shown.
+    EXPECT_FALSE(home->onDiamond());
+    EXPECT_FALSE(home->onGold());
+    bar->ActiveTab(HomeScene::TAB_SHOP, false);
+    EXPECT_TRUE(home->onDiamond());
+    EXPECT_TRUE(home->onGold());
+
+    // The song list's dot: a playable song never started, else an unopened gift of the current level.
+    SongRecordManager* records = SongRecordManager::getInstance();
+    ASSERT_TRUE(records->hasSongUnlockNotPlayed());
+    home->onSongListNotified();
+    ASSERT_NE(bar->getNotifyDot(HomeScene::TAB_SONGS), nullptr);
+    EXPECT_TRUE(bar->getNotifyDot(HomeScene::TAB_SONGS)->isVisible());
+    for (int i = 0; i < records->getRecordCount(); ++i) records->getRecords()[i]->setPlayStartTimes(1);
+    const int level = LevelInfoManager::getInstance()->getLevelNum();
+    ASSERT_TRUE(LevelRewardManager::getInstance()->hasLevelRewardAndNotOpened(level));
+    home->onSongListNotified();
+    EXPECT_TRUE(bar->getNotifyDot(HomeScene::TAB_SONGS)->isVisible());
+    LevelRewardManager::getInstance()->saveRewardOpened(
+        LevelRewardManager::getInstance()->getLevelRewordByLevel(level)->getID(), true);
+    home->onSongListNotified();
+    EXPECT_FALSE(bar->getNotifyDot(HomeScene::TAB_SONGS)->isVisible());
+
+    // The seasonal dialog's close takes it away and offers today's sign-in card on the scene.
+    home->addChild(tf::Node::create(), 101, "MerryChrismasLayer");
+    tf::RefPtr<tf::Node> stranger(tf::Node::create());
+    home->onMerryChrismasCallback(stranger.get());
+    home->onMerryChrismasCallback(nullptr);
+    EXPECT_NE(home->getChildByName("MerryChrismasLayer"), nullptr);
+    home->onMerryChrismasCallback(home);
+    EXPECT_EQ(home->getChildByName("MerryChrismasLayer"), nullptr);
+    EXPECT_NE(home->getChildByName<SignInCDialog*>("signin"), nullptr);
+
+    home->onSongsInfoPrint();
+    EXPECT_EQ(m_harness->findAllByType<RateUsDialogC>().size(), 1u);
+    home->onAdsShow(0.0f);
+    EXPECT_NE(home->getChildByName("fullad"), nullptr);
+}
+
+// A bar of three tabs on its own, its pages siblings on the scene, without notice dots.
+TEST_F(HomeSceneTest, ABarWithoutDotsSwitchesByCallAndBySender) {
+    stageHome();
+    tf::Scene* scene = m_harness->runningScene();
+    ASSERT_NE(scene, nullptr);
+    auto* records = new STabBtnData[3];
+    for (int i = 0; i < 3; ++i) {
+        records[i].secondPicture = "menu/muisc_disable.png";
+        records[i].page = tf::Node::create();
+        records[i].iconHeight = 77.0f;
+        scene->addChild(records[i].page);
+    }
+    TabUiControl* bar = TabUiControl::create(records, 3, 720.0f, 133.0f, nullptr, "", nullptr);
+    ASSERT_NE(bar, nullptr);
+    scene->addChild(bar);
+    std::vector<std::string> calls;
+    bar->m_beginCallback = [&](int i) { calls.push_back("begin " + std::to_string(i)); };
+    bar->m_endCallback = [&](int i) { calls.push_back("end " + std::to_string(i)); };
+
+    bar->notifyTab(1, true);
+    EXPECT_EQ(bar->getNotifyDot(1), nullptr);
+    bar->ActiveTab(2, false);
+    EXPECT_EQ(calls, (std::vector<std::string>{"begin 2", "end 2"}));
+    EXPECT_FALSE(bar->getIsSwitching());
+    EXPECT_TRUE(bar->getRecord(2).page->isVisible());
+    EXPECT_FALSE(bar->getRecord(0).page->isVisible());
+
+    // A tap routed through the button hook: the sender's tag names the tab; no sender, no switch.
+    calls.clear();
+    bar->onTabClickCallback(nullptr);
+    EXPECT_TRUE(calls.empty());
+    tf::RefPtr<tf::Node> button(tf::Node::create());
+    button->setTag(0);
+    bar->onTabClickCallback(button.get());
+    EXPECT_TRUE(bar->getIsSwitching());
+    seconds(0.3f);
+    EXPECT_EQ(bar->getActiveIndex(), 0);
+    EXPECT_EQ(bar->getLastActiveIndex(), 2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"begin 0", "end 0"}));
+
+    // The delayed replay shows the active tab again and leaves the indexes alone.
+    calls.clear();
+    bar->onDelayChangeTab(0.0f);
+    seconds(0.4f);
+    EXPECT_EQ(bar->getActiveIndex(), 0);
+    EXPECT_EQ(bar->getLastActiveIndex(), 2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"begin 0", "end 0"}));
+    EXPECT_TRUE(bar->getRecord(0).page->isVisible());
+    EXPECT_FALSE(bar->getRecord(2).page->isVisible());
 }
 
 }  // namespace

@@ -309,6 +309,35 @@ TEST_F(Profile, TheHiddenVideoRowTakesNoTapEvenWithAnAdLoaded) {
     EXPECT_EQ(shows, 0);
 }
 
+// The video offer's own flow, called as its row would call it: a watched video pays its diamonds once and
+// half a second later announces them (no amount) and rewrites the counter; a cancelled one pays nothing.
+TEST_F(Profile, TheVideoOfferPaysItsDiamondsOnlyForAWatchedVideo) {
+    struct Case {
+        const char* name;
+        const char* outcome;
+        bool paid;
+    };
+    for (const Case& c : {Case{"watched", "viewed", true}, Case{"cancelled", "cancel", false}}) {
+        SCOPED_TRACE(c.name);
+        m_harness.reset();
+        m_host.reset();
+        settings().rewarded = {tf::AdLoadMode::Instant, 0.0, 1.0, c.outcome};
+        setBalances(0, 4);
+        ASSERT_NE(openProfile(), nullptr);
+        PersonLayer* page = person();
+        const int n = GameInitManager::getInstance()->getDiamondForAds();
+        ASSERT_GT(n, 0);
+        NoticeRecorder notices({"diamond_up"});
+        page->onVideoClick(nullptr);
+        ASSERT_TRUE(waitUntil([&] { return !notices.posts.empty(); }, 60 * 5) || !c.paid);
+        seconds(1.0f);
+        EXPECT_EQ(diamonds(), 4 + (c.paid ? n : 0));
+        EXPECT_EQ(notices.values("diamond_up"),
+                  c.paid ? std::vector<int>{NoticeRecorder::kNoPayload} : std::vector<int>{});
+        EXPECT_EQ(labelText(page->getDiamondLabel()), std::to_string(4 + (c.paid ? n : 0)));
+    }
+}
+
 TEST_F(Profile, TheMedalDotShowsOnceWhileAMedalWaitsAndGoesWithTheLastClaim) {
     ASSERT_NE(openProfile(), nullptr);
     PersonLayer* page = person();
