@@ -4,6 +4,7 @@
 #include <set>
 
 #include "data/LevelUpCredit.h"
+#include "game/GameScene.h"
 #include "home/CollectRewardDialog.h"
 #include "home/TopBarLayer.h"
 #include "level/LevelUpDialog.h"
@@ -179,6 +180,22 @@ TEST_F(CollectReward, ExperienceOverTwoLevelsPaysEachOnceAndTheLevelUpDialogShow
     restart();
     EXPECT_EQ(gold(), 100 + sumGold);
     EXPECT_EQ(LevelInfoManager::getInstance()->getLevelNum(), 3);
+}
+
+TEST_F(CollectReward, ASongPickedInTheLevelUpDialogItOpenedStartsThatSong) {
+    open(LOTTERY_REWARD_EXP, experienceTo(2), true);
+    ASSERT_TRUE(waitUntil([&] { return !m_finishes.empty(); }, 200));
+    auto* level = dynamic_cast<LevelUpDialog*>(scene()->getChildByName("level"));
+    ASSERT_NE(level, nullptr);
+    frames(2);
+    ASSERT_FALSE(level->getSongs().empty());
+    SongRecordModel* song = level->getSongs().front();
+    tf::RefPtr<tf::Node> button(tf::Node::create());
+    button->setUserObject(song);
+    level->onSongPlayed(button.get());
+    frames(2);
+    ASSERT_NE(dynamic_cast<GameScene*>(m_harness->runningScene()), nullptr);
+    EXPECT_EQ(SongManager::getInstance()->getCurSongID(), song->getID());
 }
 
 TEST_F(CollectReward, WithItsOwnTopBarALevelGainedOpensNoDialogButIsStillPaid) {

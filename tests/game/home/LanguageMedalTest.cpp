@@ -255,6 +255,30 @@ TEST_F(Languages, ADragOverTheListSelectsNothingAndTheBackButtonPops) {
     EXPECT_NE(dynamic_cast<HomeScene*>(m_harness->runningScene()), nullptr);
 }
 
+TEST_F(Languages, OnATallScreenTheListIsShorterAndTheTitleBarTaller) {
+    struct Shape {
+        float tableHeight;
+        float barHeight;
+    };
+    std::vector<Shape> shapes;
+    for (float frameHeight : {1280.0f, 1440.0f}) {
+        SCOPED_TRACE(frameHeight);
+        m_harness.reset();
+        m_host.reset();
+        m_frameSize = tf::Size(720.0f, frameHeight);
+        LanguageSetScene* scene = openLanguages();
+        ASSERT_NE(scene, nullptr);
+        ASSERT_NE(scene->getTitleBar(), nullptr);
+        shapes.push_back({scene->getTable()->getTableView()->getViewSize().height,
+                          scene->getTitleBar()->getContentSize().height});
+    }
+    const float h = tf::Director::getInstance()->getWinSize().height;
+    EXPECT_FLOAT_EQ(shapes[0].tableHeight, 0.916f * h);
+    EXPECT_FLOAT_EQ(shapes[0].barHeight, 0.084f * h);
+    EXPECT_FLOAT_EQ(shapes[1].tableHeight, shapes[0].tableHeight - 60.0f);
+    EXPECT_FLOAT_EQ(shapes[1].barHeight, shapes[0].barHeight + 60.0f);
+}
+
 // ---- the medals scene
 // ---------------------------------------------------------------------------------------
 

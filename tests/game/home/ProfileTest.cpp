@@ -7,6 +7,7 @@
 #include "ProfileStage.h"
 #include "data/MedalModel.h"
 #include "engine/io/UserDefault.h"
+#include "frame/AdsViewManager.h"
 #include "home/LanguageSetScene.h"
 #include "home/MedalScene.h"
 #include "home/PersonLayout.h"
@@ -176,6 +177,34 @@ TEST_F(Profile, TheRowsSitInTheirSlotsWithAndWithoutPrivacyOptions) {
         EXPECT_EQ(page->getRow(PERSON_ROW_RATING)->getArrow(), nullptr);
         EXPECT_EQ(page->getRow(PERSON_ROW_RATING)->getChildByName(SettingItem::kArrowName), nullptr);
     }
+}
+
+// One house ad in the list: its row takes the slot under the medals and opens the ad's store page.
+TEST_F(Profile, AHouseAdRowSitsUnderTheMedalsAndOpensItsStorePage) {
+    m_assets->write("data/ads_list.json",
+                    "[{\"android_id\":\"com.example.snowbird\",\"name\":\"Snowbird\","
+                    "\"icon\":\"img/avatar/avatar_03.png\",\"banner_img\":\"b.png\",\"event_banner_show\":"
+                    "\"s\",\"event_banner_open\":\"o\",\"full_img\":\"f.png\",\"event_full_show\":\"s\","
+                    "\"event_full_open\":\"o\"}]");
+    AdsViewManager::destroyInstance();
+    settings().privacySettingsEnabled = true;
+    ASSERT_NE(openProfile(), nullptr);
+    PersonLayer* page = person();
+    SettingItem* ad = page->getRow(PERSON_ROW_HOUSE_AD);
+    ASSERT_NE(ad, nullptr);
+    EXPECT_EQ(tf::TestHarness::textOf(ad->getTitleTTF()), "Snowbird");
+    EXPECT_FLOAT_EQ(ad->getPositionX(), 360.0f);
+    EXPECT_FLOAT_EQ(ad->getPositionY(), 1005.0f);
+    EXPECT_FLOAT_EQ(page->getRow(PERSON_ROW_MEDALS)->getPositionY(), 1120.0f);
+    EXPECT_FLOAT_EQ(page->getListContainer()->getContentSize().height, 1177.5f);
+    showRow(page, ad);
+    m_harness->tap(rowPoint(ad));
+    frames(2);
+    std::vector<std::string> opened;
+    for (const auto& call : m_host->functions().calls())
+        if (call.method == "doOpenStoreUrl") opened.push_back(call.args.empty() ? "" : call.args[0]);
+    EXPECT_EQ(opened, std::vector<std::string>{"com.example.snowbird"});
+    AdsViewManager::destroyInstance();
 }
 
 TEST_F(Profile, TheRowsOpenWhatTheyName) {
