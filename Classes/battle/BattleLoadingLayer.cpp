@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "battle/AIManager.h"
+#include "battle/BattleCardRules.h"
 #include "battle/MultiplayerGameScene.h"
 #include "battle/MultiplayerServicePlatform.h"
 #include "data/SongManager.h"
@@ -25,6 +26,8 @@
 namespace {
 
 const char* const kCancelDisabled = "img/battle/loading_cancel_disable.png";
+const char* const kCancelEnabled = "img/battle/loading_cancel.png";
+constexpr float kServiceDelay = 0.5f;
 const char* const kRingPicture = "battle_ready/finding_bg.png";
 constexpr float kAvatarSide = 171.0f;
 
@@ -82,6 +85,7 @@ void BattleLoadingLayer::onExit() {
 void BattleLoadingLayer::stopTimers() {
     unschedule(&BattleLoadingLayer::startBattleWithAI);
     unschedule(&BattleLoadingLayer::onAIBattleStarted);
+    unschedule(&BattleLoadingLayer::onDelayBattleStart);
 }
 
 void BattleLoadingLayer::buildView() {
@@ -182,6 +186,7 @@ void BattleLoadingLayer::showOpponent() {
             RoundImageView::create(opponent->getAvatar(), "", tf::Size(kAvatarSide, kAvatarSide))) {
         avatar->setPosition(win.width * 0.5f, win.height * 0.408f);
         addChild(avatar, 1);
+        m_opponentAvatar = avatar;
     }
     if (m_findingBg) m_findingBg->setVisible(false);
     MultiplayerServicePlatform* service = MultiplayerServicePlatform::getInstance();
@@ -194,11 +199,15 @@ void BattleLoadingLayer::showOpponent() {
 }
 
 void BattleLoadingLayer::onAIBattleStarted(float) {
-    tf::RefPtr<BattleLoadingLayer> keep(this);  // removing the overlay below must not free it mid-call
     const int place =
         static_cast<int>(static_cast<unsigned>(tf::Random::getInstance()->nextInt()) % kSongPlaces);
-    SongManager::getInstance()->loadSongByIndex(place);
     SongManager::getInstance()->setCurBattleSongIndex(place);
+    openBattle(place, true);
+}
+
+void BattleLoadingLayer::openBattle(int place, bool withAI) {
+    tf::RefPtr<BattleLoadingLayer> keep(this);  // removing the overlay below must not free it mid-call
+    SongManager::getInstance()->loadSongByIndex(place);
     tf::Director* director = tf::Director::getInstance();
     tf::Scene* running = director->getRunningScene();
     if (running && running->getName() == "battleOver")
@@ -212,7 +221,7 @@ void BattleLoadingLayer::onAIBattleStarted(float) {
         TF_LOGE("BattleLoadingLayer: the battle scene could not be made");
         return;
     }
-    battle->setIsBattleWithAI(true);
+    battle->setIsBattleWithAI(withAI);
     director->pushScene(battle);
 }
 
@@ -222,4 +231,104 @@ void BattleLoadingLayer::onCancelClicked(tf::Ref*) {
     MultiplayerServicePlatform::getInstance()->resetCallbacks();
     MultiplayerServicePlatform::getInstance()->exitRoom();
     removeFromParent();
+}
+
+void BattleLoadingLayer::onGameServiceConnected(bool connected) {
+    MultiplayerServicePlatform::getInstance()->setServiceConnectedCallback(nullptr);
+    unschedule(&BattleLoadingLayer::startBattleWithAI);
+    if (connected) {
+        scheduleOnce(&BattleLoadingLayer::onBattleDelayStart, kServiceDelay);
+        m_countdown = kCountdownSeconds;
+        MultiplayerServicePlatform::getInstance()->syncBattleLeaderboard(kBattleLeaderboardId);
+        return;
+    }
+    m_countdown = 0.0f;
+    scheduleOnce(&BattleLoadingLayer::startBattleWithAI, kServiceDelay);
+}
+
+void BattleLoadingLayer::onBattleDelayStart(float) {
+    MultiplayerServicePlatform::getInstance()->startBattle();
+}
+
+void BattleLoadingLayer::onRoomCreationFinished(bool success) {
+    if (m_chosen) return;
+    if (success) {
+        m_countdown = kCountdownSeconds;
+        scheduleOnce(&BattleLoadingLayer::onDelayRoomCreationSuccess, kServiceDelay);
+        return;
+    }
+    if (FunctionLibrary* functions = FunctionLibrary::getInstance())
+        functions->doAlert(getLocalString("battle_start_fail"));
+    scheduleOnce(&BattleLoadingLayer::onDelayRoomCreationFailed, kServiceDelay);
+}
+
+void BattleLoadingLayer::onDelayRoomCreationSuccess(float) {
+    if (!m_cancel) return;
+    m_cancel->setVisible(true);
+    m_cancel->setEnabled(true);
+    m_cancel->setTexture(kCancelEnabled);
+}
+
+void BattleLoadingLayer::onDelayRoomCreationFailed(float) { removeFromParent(); }
+
+void BattleLoadingLayer::onOpponentJoined(const std::string&, const std::string&) {
+    if (m_chosen || m_found) return;
+    m_found = true;
+    m_countdown = kCountdownSeconds;
+    if (m_cancel) m_cancel->setEnabled(false);
+    scheduleOnce(&BattleLoadingLayer::onDelayOpponentJoined, kServiceDelay);
+}
+
+void BattleLoadingLayer::onDelayOpponentJoined(float) {
+    MultiplayerServicePlatform* service = MultiplayerServicePlatform::getInstance();
+    if (m_status) m_status->setString(service->getOpponentName());
+    if (m_opponentAvatar) m_opponentAvatar->removeFromParent();
+    m_opponentAvatar = nullptr;
+    if (RoundImageView* avatar =
+            RoundImageView::create("", service->getOpponentAvatar(), tf::Size(kAvatarSide, kAvatarSide))) {
+        const tf::Size win = tf::Director::getInstance()->getWinSize();
+        avatar->setPosition(win.width * 0.5f, win.height * 0.408f);
+        addChild(avatar, 1);
+        m_opponentAvatar = avatar;
+    }
+    if (m_findingBg) m_findingBg->setVisible(false);
+    if (m_cancel) m_cancel->setTexture(kCancelDisabled);
+}
+
+void BattleLoadingLayer::onOpponentLeft() {
+    if (!m_found || m_chosen) return;
+    m_found = false;
+    m_countdown = kCountdownSeconds;
+    if (m_cancel) m_cancel->setEnabled(true);
+    scheduleOnce(&BattleLoadingLayer::onDelayOpponentLeft, kServiceDelay);
+}
+
+void BattleLoadingLayer::onDelayOpponentLeft(float) {
+    if (m_status) m_status->setString("");
+    if (m_findingBg) m_findingBg->setVisible(true);
+    if (m_opponentAvatar) m_opponentAvatar->removeFromParent();
+    m_opponentAvatar = nullptr;
+    if (m_cancel) m_cancel->setTexture(kCancelEnabled);
+}
+
+void BattleLoadingLayer::onBattleStart(int songNumber) {
+    if (m_chosen) return;
+    m_chosen = true;
+    const int count = SongManager::getInstance()->getSongCount();
+    int place = count > 0 ? songNumber % count : 0;
+    if (place < 0) place += count;
+    SongManager::getInstance()->setCurBattleSongIndex(place);
+    scheduleOnce(&BattleLoadingLayer::onDelayBattleStart, kServiceDelay);
+}
+
+void BattleLoadingLayer::onDelayBattleStart(float) {
+    openBattle(SongManager::getInstance()->getCurBattleSongIndex(), false);
+}
+
+void BattleLoadingLayer::onGameMessageReceived(MultiplayerMessage*) {}
+
+void BattleLoadingLayer::exit() { stopTimers(); }
+
+void BattleLoadingLayer::onStartLoadingAni(float) {
+    if (m_loadingSpinner) m_loadingSpinner->setRotation(m_loadingSpinner->getRotation() - 45.0f);
 }

@@ -8,9 +8,11 @@
 #include "battle/AIManager.h"
 #include "battle/BattleLoadingLayer.h"
 #include "battle/ChallengeLayer.h"
+#include "battle/MultiplayerGameScene.h"
 #include "battle/MultiplayerServicePlatform.h"
 #include "data/SongManager.h"
 #include "frame/CStrinCfg.h"
+#include "frame/RoundImageView.h"
 #include "game/home/HomeFixture.h"
 
 namespace tftest {
@@ -51,6 +53,11 @@ class MatchingTest : public HomeTest {
     }
     BattleLoadingLayer* overlay() const {
         return dynamic_cast<BattleLoadingLayer*>(m_home->getChildByName(ChallengeLayer::kMatchingName));
+    }
+    bool alerted(const std::string& text) const {
+        for (const auto& call : m_host->functions().calls())
+            if (call.method == "alert" && !call.args.empty() && call.args[0] == text) return true;
+        return false;
     }
     HomeScene* m_home = nullptr;
 };
@@ -123,6 +130,137 @@ TEST_F(MatchingTest, TouchesUnderTheOverlayReachNothing) {
     m_harness->tap(tabPoint(m_home->getTabBar(), before == 0 ? 1 : 0));
     seconds(0.5f);
     EXPECT_EQ(m_home->getTabBar()->getActiveIndex(), before);
+}
+
+// The handlers a live service would call: a connected service restarts the wait and stops the computer's
+// countdown; a service that is not there lets the computer opponent come at once.
+TEST_F(MatchingTest, TheServiceConnectionDecidesWhetherTheComputerComes) {
+    players("{\"name\":\"Akinyi7\",\"avatar\":\"img/avatar/avatar_16.png\"}");
+    for (bool connected : {true, false}) {
+        m_random.queueInts({0, 5, 2, 3, 237});
+        BattleLoadingLayer* layer = openOverlay();
+        ASSERT_NE(layer, nullptr);
+        seconds(3.0f);
+        MultiplayerServicePlatform::getInstance()->setServiceConnectedCallback([](bool) {});
+        layer->onGameServiceConnected(connected);
+        EXPECT_EQ(MultiplayerServicePlatform::getInstance()->filledCallbackCount(), 0) << connected;
+        EXPECT_EQ(layer->isScheduled(&BattleLoadingLayer::startBattleWithAI), !connected);
+        EXPECT_EQ(layer->getCountdown(), connected ? BattleLoadingLayer::kCountdownSeconds : 0.0f);
+        seconds(0.6f);
+        ASSERT_NE(overlay(), nullptr);
+        EXPECT_EQ(overlay()->isOpponentFound(), !connected) << connected;
+        seconds(10.0f);
+        EXPECT_EQ(overlay() == nullptr, !connected) << "only the computer's battle opened, " << connected;
+        if (overlay()) overlay()->removeFromParent();
+    }
+}
+
+TEST_F(MatchingTest, ARoomShowsTheCancelButtonAndAFailedRoomClosesTheOverlay) {
+    players("{\"name\":\"Akinyi7\",\"avatar\":\"img/avatar/avatar_16.png\"}");
+    BattleLoadingLayer* layer = openOverlay();
+    ASSERT_NE(layer, nullptr);
+    seconds(6.0f);
+    layer->onRoomCreationFinished(true);
+    EXPECT_EQ(layer->getCountdown(), BattleLoadingLayer::kCountdownSeconds);
+    EXPECT_FALSE(layer->getCancelButton()->isVisible()) << "the button shows 0.5 s later";
+    seconds(0.6f);
+    EXPECT_TRUE(layer->getCancelButton()->isVisible());
+    EXPECT_TRUE(layer->getCancelButton()->isEnabled());
+    seconds(3.0f);
+    EXPECT_FALSE(layer->isOpponentFound()) << "the room gave the wait its 8 s again";
+    layer->onRoomCreationFinished(false);
+    EXPECT_TRUE(alerted(getLocalString("battle_start_fail")));
+    ASSERT_NE(overlay(), nullptr);
+    seconds(0.6f);
+    EXPECT_EQ(overlay(), nullptr);
+
+    // Once the computer opponent is chosen, a room report changes nothing.
+    m_random.queueInts({0, 5, 2, 3, 237});
+    layer = openOverlay();
+    ASSERT_NE(layer, nullptr);
+    seconds(9.0f);
+    ASSERT_TRUE(layer->isOpponentChosen());
+    layer->onRoomCreationFinished(true);
+    layer->onRoomCreationFinished(false);
+    seconds(0.6f);
+    EXPECT_FALSE(layer->getCancelButton()->isVisible());
+    EXPECT_NE(overlay(), nullptr) << "the failed room did not close the overlay of a chosen battle";
+}
+
+TEST_F(MatchingTest, AnOpponentWhoJoinsIsShownAndOneWhoLeavesGivesTheSearchBack) {
+    players("{\"name\":\"Akinyi7\",\"avatar\":\"img/avatar/avatar_16.png\"}");
+    BattleLoadingLayer* layer = openOverlay();
+    ASSERT_NE(layer, nullptr);
+    MultiplayerServicePlatform* service = MultiplayerServicePlatform::getInstance();
+    service->setOpponentName("Rivka");
+    service->setOpponentAvatar("https://avatars.example/rivka.png");
+    layer->onOpponentLeft();
+    EXPECT_FALSE(layer->isScheduled(&BattleLoadingLayer::onDelayOpponentLeft)) << "no one had joined";
+    seconds(5.0f);
+    layer->onOpponentJoined("Rivka", "https://avatars.example/rivka.png");
+    EXPECT_TRUE(layer->isOpponentFound());
+    EXPECT_FALSE(layer->isOpponentChosen());
+    EXPECT_EQ(layer->getCountdown(), BattleLoadingLayer::kCountdownSeconds);
+    EXPECT_EQ(layer->getStatusLabel()->getString(), "") << "the opponent shows 0.5 s later";
+    seconds(0.6f);
+    EXPECT_EQ(layer->getStatusLabel()->getString(), "Rivka");
+    ASSERT_NE(layer->getOpponentAvatar(), nullptr);
+    EXPECT_EQ(layer->getOpponentAvatar()->getImageUrl(), "https://avatars.example/rivka.png");
+    EXPECT_FALSE(layer->getFindingBg()->isVisible());
+    EXPECT_FALSE(layer->getCancelButton()->isEnabled());
+    layer->onCancelClicked(nullptr);
+    EXPECT_NE(overlay(), nullptr) << "cancel is ignored while an opponent is shown";
+
+    layer->onOpponentLeft();
+    EXPECT_FALSE(layer->isOpponentFound());
+    EXPECT_TRUE(layer->getCancelButton()->isEnabled());
+    seconds(0.6f);
+    EXPECT_EQ(layer->getStatusLabel()->getString(), "");
+    EXPECT_TRUE(layer->getFindingBg()->isVisible());
+    EXPECT_EQ(layer->getOpponentAvatar(), nullptr);
+    layer->onGameMessageReceived(nullptr);
+    layer->onStartLoadingAni(0.1f);
+    layer->onCancelClicked(nullptr);
+    EXPECT_EQ(overlay(), nullptr) << "the search is cancellable again";
+}
+
+TEST_F(MatchingTest, TheServicesBattleOpensOnItsSongWrappedIntoTheCatalogue) {
+    players("{\"name\":\"Akinyi7\",\"avatar\":\"img/avatar/avatar_16.png\"}");
+    const int count = SongManager::getInstance()->getSongCount();
+    ASSERT_GT(count, 3);
+    const struct {
+        int songNumber;
+        int place;
+    } cases[] = {{2, 2}, {count + 3, 3}, {-1, count - 1}};
+    for (const auto& c : cases) {
+        BattleLoadingLayer* layer = openOverlay();
+        ASSERT_NE(layer, nullptr);
+        layer->onBattleStart(c.songNumber);
+        layer->onBattleStart(c.songNumber + 1);
+        EXPECT_TRUE(layer->isOpponentChosen());
+        EXPECT_EQ(SongManager::getInstance()->getCurBattleSongIndex(), c.place) << c.songNumber;
+        seconds(0.6f);
+        auto* battle = dynamic_cast<MultiplayerGameScene*>(m_harness->runningScene());
+        ASSERT_NE(battle, nullptr) << c.songNumber;
+        EXPECT_FALSE(battle->getIsBattleWithAI());
+        EXPECT_EQ(SongManager::getInstance()->getSong(), SongManager::getInstance()->getSongAt(c.place));
+        EXPECT_EQ(m_home->getChildByName(ChallengeLayer::kMatchingName), nullptr);
+        tf::Director::getInstance()->popScene();
+        frames(1);
+    }
+}
+
+TEST_F(MatchingTest, ExitStopsAPendingBattleAndLeavesTheOverlayInPlace) {
+    players("{\"name\":\"Akinyi7\",\"avatar\":\"img/avatar/avatar_16.png\"}");
+    SongManager::getInstance()->setCurBattleSongIndex(5);
+    BattleLoadingLayer* layer = openOverlay();
+    ASSERT_NE(layer, nullptr);
+    layer->onBattleStart(7);
+    layer->exit();
+    seconds(10.0f);
+    EXPECT_EQ(overlay(), layer);
+    EXPECT_EQ(m_harness->runningScene(), m_home);
+    EXPECT_FALSE(layer->isScheduled(&BattleLoadingLayer::startBattleWithAI));
 }
 
 }  // namespace
