@@ -81,6 +81,28 @@ void ShopStore::storeTakenFlags() {
     GameData::getInstance()->setDailyReward(shop::formatTakenFlags(m_taken));
 }
 
+void ShopStore::getDailyRewardArray() {
+    shop::parseTakenFlags(GameData::getInstance()->getDailyReward(), m_taken);
+}
+
+void ShopStore::setDailyRewardArray() { storeTakenFlags(); }
+
+void ShopStore::getFreeGoods() { GameData::getInstance()->setFreeGoods(m_taken.taken[0] == 0); }
+
+int ShopStore::getCurSongNum() {
+    SongRecordManager* records = SongRecordManager::getInstance();
+    const int recordCount = std::max(0, std::min(records->getRecordCount(), SongRecordManager::kMaxRecords));
+    std::vector<shop::SongCandidate> candidates;
+    for (int i = 0; i < recordCount; ++i) {
+        const SongRecordModel* r = records->getRecords()[i];
+        shop::SongCandidate c;
+        if (r)
+            c = {static_cast<int>(r->getUnlockType()), r->getIsUnlcoked(), r->getUnlockVal(), r->getMall()};
+        candidates.push_back(c);
+    }
+    return shop::drawSongPosition(candidates, *tf::Random::getInstance());
+}
+
 void ShopStore::addDailyPreferential(tf::Node* anchor) {
     if (!m_dailyHeader) {
         m_taken = shop::TakenFlags();
@@ -106,22 +128,13 @@ void ShopStore::addAddDailyPreferentialChild() {
         m_dayChanged = true;
     }
     if (m_dayChanged) {
-        std::vector<shop::SongCandidate> candidates;
-        for (int i = 0; i < recordCount; ++i) {
-            const SongRecordModel* r = records->getRecords()[i];
-            shop::SongCandidate c;
-            if (r)
-                c = {static_cast<int>(r->getUnlockType()), r->getIsUnlcoked(), r->getUnlockVal(),
-                     r->getMall()};
-            candidates.push_back(c);
-        }
         goods = shop::drawDailyGoods(*tf::Random::getInstance(), 0);
-        goods.songPosition = shop::drawSongPosition(candidates, *tf::Random::getInstance());
+        goods.songPosition = getCurSongNum();
         m_taken = shop::TakenFlags();
-        storeTakenFlags();
+        setDailyRewardArray();
         data->setDailyPreferentialTypeId(shop::formatDailyGoods(goods));
     } else {
-        shop::parseTakenFlags(data->getDailyReward(), m_taken);
+        getDailyRewardArray();
     }
 
     // The song of the day.
@@ -140,7 +153,7 @@ void ShopStore::addAddDailyPreferentialChild() {
     m_songTitle = song ? song->getTitle() : "";
     data->setDiscountSongId(songId);
     data->setDiscountSongValue(price);
-    data->setFreeGoods(m_taken.taken[0] == 0);
+    getFreeGoods();
 
     const int kinds[2] = {goods.freeKind, goods.videoKind};
     const int amounts[2] = {shop::freeGoodAmount(goods.freeKind, goods.freeChoice),

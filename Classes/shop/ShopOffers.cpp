@@ -223,17 +223,24 @@ void ShopStore::showSkinArmature(const std::string& movement) {
     armature->setName(kArmatureName);
     tf::RefPtr<ShopStore> self(this);
     armature->getAnimation()->setMovementEventCallFunc(
-        [self](tf::Armature* played, tf::MovementEventType event, const std::string&) {
-            if (event == tf::MovementEventType::START) return;
-            if (event == tf::MovementEventType::LOOP_COMPLETE) played->getAnimation()->stop();
-            played->removeFromParent();
-            tf::Scene* running = tf::Director::getInstance()->getRunningScene();
-            tf::Node* dim = running ? running->getChildByName(kSkinMask) : nullptr;
-            if (!dim) return;
-            dim->runAction(tf::Sequence::create(tf::DelayTime::create(0.25f), tf::FadeOut::create(0.1f),
-                                                tf::CallFunc::create([self]() { self->removeSkinMasks(); })));
+        [self](tf::Armature* played, tf::MovementEventType event, const std::string& movement) {
+            self->armatureCallbackSkin(played, event, movement);
         });
     mask->addChild(armature);
+}
+
+void ShopStore::armatureCallbackSkin(tf::Armature* armature, tf::MovementEventType event,
+                                     const std::string&) {
+    if (event != tf::MovementEventType::COMPLETE && event != tf::MovementEventType::LOOP_COMPLETE) return;
+    if (!armature) return;
+    if (event == tf::MovementEventType::LOOP_COMPLETE) armature->getAnimation()->stop();
+    armature->removeFromParent();
+    tf::Scene* running = tf::Director::getInstance()->getRunningScene();
+    tf::Node* dim = running ? running->getChildByName(kSkinMask) : nullptr;
+    if (!dim) return;
+    tf::RefPtr<ShopStore> self(this);
+    dim->runAction(tf::Sequence::create(tf::DelayTime::create(0.25f), tf::FadeOut::create(0.1f),
+                                        tf::CallFunc::create([self]() { self->removeSkinMasks(); })));
 }
 
 void ShopStore::removeSkinMasks(float) {

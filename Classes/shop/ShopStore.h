@@ -19,6 +19,7 @@ namespace tf {
 class Label;
 class ScrollView;
 class Armature;
+enum class MovementEventType;
 }  // namespace tf
 class MySprite;
 class SongRecordModel;
@@ -91,6 +92,15 @@ class ShopStore : public tf::Layer {
 
     // ---- daily goods and song offers -------------------------------------------------------------------
     void addDailyPreferential(tf::Node* anchor);
+    // Reads the stored taken flags into the page; a missing or unreadable part leaves its flag as it is.
+    void getDailyRewardArray();
+    // Stores the page's three taken flags.
+    void setDailyRewardArray();
+    // Tells the player data whether today's free good is still there (the shop tab's dot).
+    void getFreeGoods();
+    // The song draw: the record position of a locked gold or diamond song with a price, uniform over the
+    // first shop::kMaxSongCandidates of them; -1 when there is none.
+    int getCurSongNum();
     void onDailyReward(tf::Ref* sender);
     void onDelayRewardUpdate(float dt);
     void onPlaySong(tf::Ref* sender);
@@ -102,6 +112,10 @@ class ShopStore : public tf::Layer {
     // ---- skins, diamonds, gold ---------------------------------------------------------------------------
     void addSkinTop(tf::Node* anchor);
     void onSkin(tf::Ref* sender);
+    // The purchase animation's movement events: at a completion (a loop completion stops it first) the
+    // armature goes, and the dim mask fades out 0.25 s later and goes with the touch mask.
+    void armatureCallbackSkin(tf::Armature* armature, tf::MovementEventType event,
+                              const std::string& movement);
     void addDiamondTop(tf::Node* anchor);
     void onDiamond(tf::Ref* sender);
     void addGoldTop(tf::Node* anchor);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "data/SongRecordManager.h"
 #include "data/ThemeManager.h"
 #include "data/ThemeModel.h"
+#include "engine/nodes/Armature.h"
 #include "engine/nodes/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/io/UserDefault.h"
@@ -484,6 +486,88 @@ TEST_F(ShopPage, ScrollsToANamedBand) {
     EXPECT_LE(view->getContentOffset().y, 0.0f);
     EXPECT_GE(view->getContentOffset().y, lowest);
     EXPECT_FLOAT_EQ(view->getContentOffset().y, 0.0f);  // the gold band is the last: the bottom shows
+}
+
+}  // namespace
+
+namespace {
+
+// The song draw reads the records as they stand: only locked gold and diamond songs take part.
+TEST_F(ShopPage, TheSongDrawFollowsWhatIsStillLocked) {
+    ShopStore* page = open();
+    // Positions 1 (gold, id 10) and 2 (diamonds, id 11) are the only priced locked songs.
+    m_random.queueInts({0, 1, 5});
+    EXPECT_EQ(page->getCurSongNum(), 1);
+    EXPECT_EQ(page->getCurSongNum(), 2);
+    EXPECT_EQ(page->getCurSongNum(), 2) << "an index past the end is held at the last candidate";
+    SongRecordManager::getInstance()->saveUnlock(tftest::kGoldSong, true);
+    m_random.queueInts({0});
+    EXPECT_EQ(page->getCurSongNum(), 2);
+    SongRecordManager::getInstance()->saveUnlock(tftest::kDiamondSong, true);
+    EXPECT_EQ(page->getCurSongNum(), -1);
+}
+
+// The taken flags go between the page and the player data, and the free good's dot follows them.
+TEST_F(ShopPage, TakenFlagsAreReadAndStoredThroughThePage) {
+    ShopStore* page = open();
+    GameData* data = GameData::getInstance();
+    data->setDailyReward("1_0_1");
+    page->getDailyRewardArray();
+    EXPECT_EQ(page->getTakenFlags().taken, (std::array<int, 3>{{1, 0, 1}}));
+    data->setDailyReward("x_1");
+    page->getDailyRewardArray();
+    EXPECT_EQ(page->getTakenFlags().taken, (std::array<int, 3>{{1, 1, 1}})) << "unreadable parts stay";
+    data->setDailyReward("");
+    page->setDailyRewardArray();
+    EXPECT_EQ(data->getDailyReward(), "1_1_1");
+    data->setFreeGoods(true);
+    page->getFreeGoods();
+    EXPECT_FALSE(data->getFreeGoods());
+}
+
+// The purchase animation of a colour skin: the masks stay while it plays, its start changes nothing, and
+// its completion takes the armature and then both masks away.
+TEST_F(ShopPage, TheSkinAnimationsEndTakesItsMasksAway) {
+    m_assets->write("skin/skin_huoqu_quansekuai/skin_huoqu_quansekuai.ExportJson", R"({
+      "format": "tunefrost-armature-1",
+      "armatures": [{"name": "skin_huoqu_quansekuai", "width": 100, "height": 100,
+        "bones": [{"name": "glow", "parent": "", "x": 0, "y": 0, "z": 0}],
+        "movements": [
+          {"name": "skin_huodetexiao_feng", "duration": 0.5, "loop": false,
+           "tracks": {"glow": [{"t": 0, "x": 0}, {"t": 0.5, "x": 10}]}},
+          {"name": "skin_huodetexiao_huang", "duration": 0.5, "loop": true,
+           "tracks": {"glow": [{"t": 0, "x": 0}, {"t": 0.5, "x": 10}]}}]}]})");
+    ShopStore* page = open();
+    setBalances(100000, 100000);
+    for (THEME_TYPE type : {THEME_PINK, THEME_YELLOW}) {
+        ThemeModel* theme = ThemeManager::getInstance()->getTheme(type);
+        ASSERT_NE(theme, nullptr);
+        theme->setUnlock(false);
+        MySprite* offer = MySprite::createEmpty(tf::Size(100, 50), [](tf::Ref*) {});
+        offer->setState("gold");
+        offer->setName(type == THEME_PINK ? "pink" : "yellow");
+        offer->setTag(10);
+        page->addChild(offer);
+        page->onSkin(offer);
+        tf::Node* dim = scene()->getChildByName("mBgLayer");
+        ASSERT_NE(dim, nullptr) << type;
+        auto* armature = dynamic_cast<tf::Armature*>(dim->getChildByName("skin_huoqu_quansekuai"));
+        ASSERT_NE(armature, nullptr) << type;
+        tf::RefPtr<tf::Armature> keep(armature);
+        page->armatureCallbackSkin(armature, tf::MovementEventType::START, "");
+        EXPECT_EQ(armature->getParent(), dim);
+        if (type == THEME_YELLOW) {
+            // A looping movement ends at its first loop completion.
+            page->armatureCallbackSkin(armature, tf::MovementEventType::LOOP_COMPLETE,
+                                       "skin_huodetexiao_huang");
+            EXPECT_EQ(armature->getParent(), nullptr);
+        }
+        seconds(0.3f);
+        EXPECT_NE(scene()->getChildByName("banLayer"), nullptr) << type;
+        seconds(0.7f);
+        EXPECT_EQ(scene()->getChildByName("mBgLayer"), nullptr) << type;
+        EXPECT_EQ(scene()->getChildByName("banLayer"), nullptr) << type;
+    }
 }
 
 }  // namespace
