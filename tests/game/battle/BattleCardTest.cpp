@@ -9,6 +9,7 @@
 #include "battle/BattleLoadingLayer.h"
 #include "battle/ChallengeLayer.h"
 #include "battle/MultiplayerServicePlatform.h"
+#include "data/GameData.h"
 #include "engine/core/NotificationCenter.h"
 #include "frame/MySprite.h"
 #include "game/home/HomeFixture.h"
@@ -156,6 +157,38 @@ TEST_F(BattleTabTest, OnlineStartLaysTheMatchingOverlayOverTheScene) {
     ASSERT_NE(dynamic_cast<BattleLoadingLayer*>(overlay), nullptr);
     EXPECT_EQ(overlay->getLocalZOrder(), 101);
     EXPECT_EQ(m_tab->getChildByName(ChallengeLayer::kNetErrorName), nullptr);
+}
+
+// What a live service would report to the tab: a connection opens the battle 0.5 s later in place of the
+// busy overlay, a failed one says so at once; synced leaderboard points refresh the card 0.5 s later.
+TEST_F(BattleTabTest, TheServicesReportsReachTheCard) {
+    ASSERT_NE(card(), nullptr);
+    tf::Scene* scene = m_harness->runningScene();
+    for (bool connected : {false, true}) {
+        scene->addChild(tf::Node::create(), 101, "dialog_progress");
+        MultiplayerServicePlatform::getInstance()->setServiceConnectedCallback([](bool) {});
+        m_tab->onGameServiceConnected(connected);
+        EXPECT_EQ(MultiplayerServicePlatform::getInstance()->filledCallbackCount(), 0);
+        EXPECT_EQ(scene->getChildByName("dialog_progress") == nullptr, !connected) << connected;
+        seconds(0.6f);
+        EXPECT_EQ(scene->getChildByName("dialog_progress"), nullptr) << connected;
+        EXPECT_EQ(scene->getChildByName(ChallengeLayer::kMatchingName) != nullptr, connected) << connected;
+    }
+    bool alerted = false;
+    for (const auto& call : m_host->functions().calls())
+        alerted = alerted || (call.method == "alert" && !call.args.empty() &&
+                              call.args[0] == "Game Service not available!");
+    EXPECT_TRUE(alerted);
+
+    GameData* data = GameData::getInstance();
+    data->setBattlePointsSec(0);
+    m_tab->updateView();
+    m_tab->onBattleLeaderboardSynced(kBattleLeaderboardId, 0, 0);
+    m_tab->onBattleLeaderboardSynced(kBattleLeaderboardId, 0, 120);
+    EXPECT_EQ(data->getBattlePointsSec(), 120);
+    EXPECT_EQ(card()->getPointsLabel()->getString(), "0") << "the card refreshes 0.5 s later";
+    seconds(0.6f);
+    EXPECT_EQ(card()->getPointsLabel()->getString(), "120");
 }
 
 }  // namespace
