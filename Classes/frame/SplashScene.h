@@ -26,6 +26,8 @@ class SplashScene : public CSceneEx {
     // No key, the back key included, does anything while loading.
     void onKeyReleased(tf::KeyCode key, tf::Event* event) override;
     void onkeyBack() override {}
+    // The loading scene's own back-key operation, beside the base scene's onkeyBack: does nothing.
+    virtual void onKeyBack() {}
 
     // Builds the screen, loads the languages, fills the steps and starts the ticks.
     void initView();
