@@ -1,6 +1,8 @@
 // Reading the computer opponents and picking one.
 #include "battle/AIManager.h"
 
+#include <algorithm>
+
 #include "battle/MultiplayerServicePlatform.h"
 #include "data/JsonFields.h"
 #include "engine/base/Log.h"
@@ -39,12 +41,19 @@ void AIManager::destroyInstance() {
 AIManager::~AIManager() { clear(); }
 
 void AIManager::clear() {
-    for (int k = 0; k < m_playerCount; ++k) tf::safeRelease(m_players[k]);
+    // Every filled slot, also those past a count that setPlayerCount lowered.
+    for (AIPlayer*& player : m_players) tf::safeRelease(player);
     m_playerCount = 0;
     tf::safeRelease(m_current);
 }
 
 void AIManager::setCurrentAIPlayer(AIPlayer* player) { tf::safeAssign(m_current, player); }
+
+void AIManager::setPlayerCount(int count) {
+    int filled = 0;
+    while (filled < kMaxPlayers && m_players[filled]) ++filled;
+    m_playerCount = std::clamp(count, 0, filled);
+}
 
 AIPlayer* AIManager::getPlayer(int slot) const {
     return slot >= 0 && slot < m_playerCount ? m_players[slot] : nullptr;

@@ -67,6 +67,9 @@ class AIManager {
     AIPlayer* getCurrentAIPlayer() const { return m_current; }
     void setCurrentAIPlayer(AIPlayer* player);
     int getPlayerCount() const { return m_playerCount; }
+    // Limits the picks to the first `count` opponents, held within the filled slots (a count past them
+    // would pick an empty slot); 0 or less leaves no opponent to pick.
+    void setPlayerCount(int count);
     // The opponent in a slot, null outside the filled slots.
     AIPlayer* getPlayer(int slot) const;
 

@@ -159,4 +159,32 @@ TEST_F(AIManagerTest, AnEmptyListYieldsNoOpponent) {
     EXPECT_EQ(manager->getCurrentAIPlayer(), nullptr);
 }
 
+// A lowered count keeps the picks among the first opponents; a count past the list stops at the list, and a
+// list read again after a lowered count starts from its own file.
+TEST_F(AIManagerTest, ThePlayerCountLimitsThePicksWithinTheList) {
+    AIManager* manager = managerWith(
+        "{\"player_list\": [{\"name\":\"A\",\"avatar\":\"a.png\"},{\"name\":\"B\",\"avatar\":\"b.png\"},"
+        "{\"name\":\"C\",\"avatar\":\"c.png\"}]}");
+    ASSERT_EQ(manager->getPlayerCount(), 3);
+    const struct { int set, count; } cases[] = {{1, 1}, {10, 3}, {2, 2}, {-1, 0}, {0, 0}, {3, 3}};
+    for (const auto& c : cases) {
+        manager->setPlayerCount(c.set);
+        EXPECT_EQ(manager->getPlayerCount(), c.count) << c.set;
+        std::set<std::string> picked;
+        for (int slot = 0; slot < 5; ++slot) {
+            m_random.queueInts({slot, 0, 0, 0});
+            if (AIPlayer* p = manager->nextAIPlayer()) picked.insert(p->getNickName());
+        }
+        EXPECT_EQ(static_cast<int>(picked.size()), c.count) << c.set;
+    }
+    manager->setPlayerCount(1);
+    m_assets.write(
+        "data/two.json",
+        "{\"player_list\": [{\"name\":\"D\",\"avatar\":\"d.png\"},{\"name\":\"E\",\"avatar\":\"e.png\"}]}");
+    manager->loadPlayers("data/two.json");
+    EXPECT_EQ(names(manager), (std::vector<std::string>{"D", "E"}));
+    manager->setPlayerCount(3);
+    EXPECT_EQ(manager->getPlayerCount(), 2) << "the old third opponent is gone";
+}
+
 }  // namespace
