@@ -335,7 +335,7 @@ TEST_F(ShopPage, BuyingASkinPutsItOnAndTheLastOneRemovesTheBand) {
         EXPECT_EQ(ThemeManager::getInstance()->getCurrentThemeType(), parseThemeType(name));
         EXPECT_TRUE(tf::UserDefault::getInstance()->getBoolForKey("theme_" + name, false));
         EXPECT_EQ(goldBefore - gold() + diamondsBefore - diamonds(), price) << name;
-        seconds(1);
+        seconds(2.5f);  // a colour skin's purchase animation (1.6 s) and the mask's fade
         EXPECT_EQ(scene()->getChildByName("banLayer"), nullptr);
         EXPECT_EQ(scene()->getChildByName("mBgLayer"), nullptr);
     }

@@ -50,6 +50,7 @@ def groups():
     g += effects.particle_groups()
     g += effects.armature_groups()
     g.append(battle_over.battle_win())
+    g.append(shop.skin_obtain())
     for folder in language.FOLDERS:
         g.append(Group("language_" + folder, language.frames(folder),
                        atlas="language/%s/multilanguage.plist" % folder))

@@ -5,6 +5,7 @@ from tfpic.svg import lighten, darken, star_path
 from tfpic.art import palette as P
 from tfpic.art import common as C
 from tfpic.art import tiles as T
+from tfpic.art import effects as E
 
 CARD_W, CARD_H = 202, 287
 BUTTON_W, BUTTON_H = 184, 80
@@ -176,3 +177,54 @@ def frames():
              _exp_picture(), _video_mark()]
             + _small_icons() + _strip() + _song_card() + _skin_card_parts()
             + [skin_card_icon(s) for s in P.SKIN_ORDER])
+
+
+# The movements of the skin-purchase armature, by the colour skin they show.
+SKIN_OBTAIN_MOVEMENTS = [("pink", "skin_huodetexiao_feng"), ("yellow", "skin_huodetexiao_huang"),
+                         ("violet", "skin_huodetexiao_zi"), ("cyan", "skin_huodetexiao_qianlan"),
+                         ("green", "skin_huodetexiao_lv")]
+
+
+def skin_obtain():
+    """"skin_huoqu_quansekuai": the bought skin's tile drops in over rays of its colour, sparks burst round it
+    and it all fades away (1.6 s); one movement per colour skin, each showing only that skin's bones."""
+    f = "skin_huoqu_quansekuai/"
+    w, h = 520, 620
+    tile_w, tile_h = 200, 356
+    pics = [E._spark(f + "spark.png", 64)]
+    bones = []
+    for skin, _ in SKIN_OBTAIN_MOVEMENTS:
+        tile = T.block(skin)
+
+        def draw(c, tile=tile):
+            c.add(f'<g transform="scale({tile_w / T.W:.4f} {tile_h / T.H:.4f})">{tile.body()}</g>')
+        pics.append(Picture(f + "tile_%s.png" % skin, tile_w, tile_h, draw))
+        pics.append(E._rays(f + "rays_%s.png" % skin, 400, P.SKINS[skin]["top"]))
+        bones.append(E.bone("rays_" + skin, f + "rays_%s.png" % skin, w / 2, h / 2, 0, opacity=0,
+                            blend="additive"))
+        bones.append(E.bone("tile_" + skin, f + "tile_%s.png" % skin, w / 2, h / 2, 1, opacity=0))
+    sparks = ((110, 470), (420, 430), (400, 140), (120, 170))
+    for i, (x, y) in enumerate(sparks):
+        bones.append(E.bone("spark%d" % i, f + "spark.png", x, y, 2, opacity=0, blend="additive"))
+    movements = []
+    for skin, name in SKIN_OBTAIN_MOVEMENTS:
+        tracks = {
+            "tile_" + skin: [E.key(0, y=h / 2 + 160, scaleX=1.6, scaleY=1.6, opacity=0, ease="backOut"),
+                             E.key(0.35, y=h / 2, scaleX=1, scaleY=1, opacity=255),
+                             E.key(1.2, opacity=255, scaleX=1, scaleY=1, ease="in"),
+                             E.key(1.6, opacity=0, scaleX=1.15, scaleY=1.15)],
+            "rays_" + skin: [E.key(0, opacity=0, scaleX=0.4, scaleY=0.4, ease="out"),
+                             E.key(0.4, opacity=255, scaleX=1.2, scaleY=1.2, rotation=30),
+                             E.key(1.2, opacity=200, scaleX=1.1, scaleY=1.1, rotation=90, ease="in"),
+                             E.key(1.6, opacity=0, scaleX=1.0, scaleY=1.0, rotation=110)],
+        }
+        for i in range(len(sparks)):
+            t0 = 0.3 + i * 0.12
+            tracks["spark%d" % i] = [E.key(0, opacity=0), E.key(t0, opacity=0, scaleX=0.3, scaleY=0.3, ease="out"),
+                                     E.key(t0 + 0.2, opacity=255, scaleX=1.4, scaleY=1.4, rotation=45),
+                                     E.key(t0 + 0.5, opacity=0, scaleX=0.6, scaleY=0.6, rotation=90),
+                                     E.key(1.6, opacity=0)]
+        movements.append(E.movement(name, 1.6, tracks))
+    arm = {"name": "skin_huoqu_quansekuai", "width": w, "height": h, "bones": bones, "movements": movements}
+    return E.armature_group("skin/skin_huoqu_quansekuai", "skin_huoqu_quansekuai.ExportJson",
+                            "skin_huoqu_quansekuai", pics, [arm])
