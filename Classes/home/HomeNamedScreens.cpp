@@ -3,10 +3,12 @@
 
 #include <new>
 
+#include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "frame/MakeNode.h"
 #include "frame/NamedScreens.h"
 #include "frame/SceneRoutes.h"
+#include "game/GameLoadingScene.h"
 #include "home/ConsentAcceptDialog.h"
 #include "home/HomePageScreens.h"
 #include "home/HomeScene.h"
@@ -88,11 +90,23 @@ tf::Scene* verticalSignInCard() {
     return home;
 }
 
+// The loading screen in front of a song, with the playing scene's cover; the load's end is logged.
+tf::Scene* gameLoading() {
+    GameLoadingScene* scene = GameLoadingScene::create();
+    if (!scene) return nullptr;
+    scene->setLoadingImagePath("img/song_loading.jpg");
+    scene->setLoadingCallback([](tf::Texture2D* texture) {
+        TF_LOGI("gameloading: the background load ended (%s)", texture ? "loaded" : "failed");
+    });
+    return scene;
+}
+
 }  // namespace
 
 void installHomeNamedScreens() {
     NamedScreens::add("home", "the home scene", [] { return createHomeScene(); });
     NamedScreens::add("merrychristmas", "the Christmas skin for a video", seasonalOffer);
+    NamedScreens::add("gameloading", "the loading cover in front of a song", gameLoading);
     NamedScreens::add("consent", "the privacy consent", dialogOf<ConsentAcceptDialog>());
     NamedScreens::add("signinb", "the vertical daily sign-in card", verticalSignInCard);
     installHomePageNamedScreens();

@@ -1,6 +1,7 @@
 // The single entry of a game: the current record, the play starts, the consecutive-fail count, and the
 // songs that cannot be started.
 #include "ScenePlayFixture.h"
+#include "game/GameLoadingScene.h"
 
 namespace {
 
@@ -8,6 +9,51 @@ using tftest::kSongId;
 using tftest::ScenePlay;
 
 class GameStart : public ScenePlay {};
+
+struct LoadingCase {
+    const char* name;
+    const char* cover;  // the loading picture path
+    bool coverShown;
+};
+
+class GameLoading : public ScenePlay, public ::testing::WithParamInterface<LoadingCase> {};
+
+TEST_P(GameLoading, TheCoverStandsAtTheCentreAndTheLoadedLogoIsHandedOverOnce) {
+    const LoadingCase& c = GetParam();
+    stage();
+    MobileAdsLibrary::getInstance()->setBannerVisible(true);
+    GameLoadingScene* scene = GameLoadingScene::create();
+    ASSERT_NE(scene, nullptr);
+    scene->setLoadingImagePath(c.cover);
+    scene->setLoadingGameType(GAME_SCENE_TYPE_LITTLE_STAR);
+    int calls = 0;
+    tf::Texture2D* handed = nullptr;
+    scene->setLoadingCallback([&](tf::Texture2D* texture) {
+        ++calls;
+        handed = texture;
+    });
+    m_harness->runScene(scene);
+    EXPECT_FALSE(m_host->ads().isBannerVisible());
+    ASSERT_TRUE(waitUntil([&] { return calls > 0; }, 30));
+    frames(30);
+    EXPECT_EQ(calls, 1);
+    EXPECT_NE(handed, nullptr);
+    EXPECT_EQ(handed, tf::Director::getInstance()->getTextureCache()->getTextureForKey("splash_logo.png"));
+    EXPECT_EQ(scene->getLoadingGameType(), GAME_SCENE_TYPE_LITTLE_STAR);
+    if (c.coverShown) {
+        ASSERT_NE(scene->getCover(), nullptr);
+        EXPECT_EQ(scene->getCover()->getParent(), scene);
+        EXPECT_EQ(scene->getCover()->getPosition(), tf::Vec2(360.0f, 640.0f));
+    } else {
+        EXPECT_EQ(scene->getCover(), nullptr);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Covers, GameLoading,
+                         ::testing::Values(LoadingCase{"SongCover", "img/song_loading.jpg", true},
+                                           LoadingCase{"MissingPicture", "img/no_such_cover.jpg", false},
+                                           LoadingCase{"NoPictureSet", "", false}),
+                         [](const ::testing::TestParamInfo<LoadingCase>& info) { return info.param.name; });
 
 TEST_F(GameStart, AStartMakesTheRecordCurrentCountsThePlayAndShowsTheScene) {
     SongRecordManager* records = SongRecordManager::getInstance();
