@@ -344,6 +344,13 @@ SoundWaitingForPlay* SoundWaitingForPlay::create(SongNoteModel* note, float wait
     return entry;
 }
 
+void SoundWaitingForPlay::setPlayingNote(SongNoteModel* note) {
+    if (note == m_note) return;
+    if (note) note->retain();
+    if (m_note) m_note->release();
+    m_note = note;
+}
+
 SoundWaitingForPlay::~SoundWaitingForPlay() {
     if (m_note) m_note->release();
 }

@@ -12,6 +12,8 @@ class SoundWaitingForPlay : public tf::Ref {
     ~SoundWaitingForPlay() override;
 
     SongNoteModel* getPlayingNote() const { return m_note; }
+    // Retains the new note and lets go of the one held before.
+    void setPlayingNote(SongNoteModel* note);
     virtual float getWaitingTime() const { return m_waitingTime; }
     virtual void setWaitingTime(float seconds) { m_waitingTime = seconds; }
 

@@ -129,10 +129,7 @@ void FadeBlockNode::pressShortFade(int theme) {
         tf::Armature* burst = scene ? tf::Armature::create("changjing2duankuai2") : nullptr;
         if (burst) {
             burst->setPosition(convertToWorldSpace(centre));
-            burst->getAnimation()->setMovementEventCallFunc(
-                [](tf::Armature* armature, tf::MovementEventType type, const std::string&) {
-                    if (type == tf::MovementEventType::COMPLETE) armature->removeFromParent();
-                });
+            burst->getAnimation()->setMovementEventCallFunc(&FadeBlockNode::tile_ani_callback);
             burst->getAnimation()->play("changjing 2duankuai");
             scene->addChild(burst, 101);
         }
@@ -156,6 +153,11 @@ void FadeBlockNode::pressShortFade(int theme) {
             m_picture->runAction(tf::FadeOut::create(0.3f));
         }
     }
+}
+
+void FadeBlockNode::tile_ani_callback(tf::Armature* armature, tf::MovementEventType type,
+                                      const std::string& /*movementId*/) {
+    if (armature && type == tf::MovementEventType::COMPLETE) armature->removeFromParent();
 }
 
 void FadeBlockNode::onSpecialLongNoteUpdate() {

@@ -3,6 +3,9 @@
 // reads the skin at the moment it runs, so a skin change during the tile's life changes its next effects.
 #pragma once
 
+#include <string>
+
+#include "engine/nodes/Armature.h"
 #include "game/BlockNode.h"
 
 namespace tf {
@@ -19,6 +22,10 @@ class FadeBlockNode : public BlockNode {
     void onSpecialLongNoteUpdate() override;
     void onSpecialTouchEnd() override;
     void onSpecialThemeChanged() override;
+    // The burst armature's movement events: it removes itself from the scene when its movement completes.
+    // Static, for the armature outlives the tile that started it.
+    static void tile_ani_callback(tf::Armature* armature, tf::MovementEventType type,
+                                  const std::string& movementId);
 
     // Read by tests.
     tf::Scale9Sprite* getTileOutline() const { return m_tileOutline; }

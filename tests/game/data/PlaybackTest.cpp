@@ -191,6 +191,15 @@ TEST_F(Playback, WaitingNotesSoundOnTheirTick) {
     EXPECT_EQ(m_songs->getWaitingNoteCount(), 0u);
 }
 
+TEST_F(Playback, AQueuedEntryGivenAnotherNoteSoundsThatOneAndKeepsItAlive) {
+    SoundWaitingForPlay* entry = SoundWaitingForPlay::create(note("c1[L]").get(), 0.0f);
+    entry->setPlayingNote(note("g1[L]").get());  // the only reference to the new note is the entry's
+    entry->setPlayingNote(entry->getPlayingNote());
+    m_songs->addWaitingNote(entry);
+    step(1);
+    EXPECT_EQ(played(), std::vector<std::string>{"music/g1.mp3"});
+}
+
 TEST_F(Playback, SoundOffSilencesNotesAndEffectsButEmptiesTheQueue) {
     GameData::getInstance()->setIsVoiceEnable(false);
     EXPECT_EQ(m_songs->playEffect("audio/tap.mp3", false), -1);
