@@ -2,6 +2,8 @@
 // cancelled, none loaded), the kinds it is made with, and the song list's row.
 #include "ResultFixture.h"
 
+#include <algorithm>
+
 #include "frame/CStrinCfg.h"
 #include "frame/MultiLanguageManager.h"
 #include "game/GameOverSongItem.h"
@@ -101,6 +103,39 @@ TEST_F(ResultCards, WithNoVideoLoadedTheCardSaysSoAndAsksForOne) {
     EXPECT_NE(card->getButton(), nullptr);
 }
 
+TEST_F(ResultCards, OnlyTheGoldAndLuckyDrawCardsPulseAfterTheirDelay) {
+    const struct {
+        GAME_OVER_VIDEO_REWARD_TYPE kind;
+        bool pulses;
+    } cases[] = {{GAME_OVER_VIDEO_REWARD_GOLD, true},
+                 {GAME_OVER_VIDEO_REWARD_DIAMOND, false},
+                 {GAME_OVER_VIDEO_REWARD_LOTTERY, true},
+                 {GAME_OVER_VIDEO_REWARD_GIFT, false}};
+    stage();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        // Made with its breath on: the gift's own pulse (from 1.3 s) stops with the call too.
+        GameOverVideoRewardItem* card = GameOverVideoRewardItem::create(c.kind, true);
+        ASSERT_NE(card, nullptr);
+        ASSERT_NE(card->getButton(), nullptr);
+        m_harness->runningScene()->addChild(card);
+        card->startBreathAni(2.0f);
+        float before = 1.0f;  // the lowest scale during the delay
+        for (int i = 0; i < 115; ++i) {
+            frames(1);
+            before = std::min(before, card->getButton()->getScale());
+        }
+        float after = 1.0f;
+        for (int i = 0; i < 60; ++i) {
+            frames(1);
+            after = std::min(after, card->getButton()->getScale());
+        }
+        EXPECT_FLOAT_EQ(before, 1.0f);
+        EXPECT_EQ(after < 0.97f, c.pulses) << after;
+        card->removeFromParent();
+    }
+}
+
 TEST_F(ResultCards, ARandomCardIsNeverAGift) {
     stage();
     for (int draw : {0, 1, 2, 3, 5, 2147483647}) {
@@ -184,6 +219,36 @@ TEST_F(ResultCards, ALevelSongNotYetPlayableShowsItsLockedCoverAndGreyTitle) {
         EXPECT_TRUE(m_harness->showsFrame(row->getSongIcon(),
                                           c.locked ? song->getSongIconLocked() : song->getSongIcon()));
     }
+}
+
+TEST_F(ResultCards, TheSongCardsListenButtonTogglesThePreviewAndShowsItsState) {
+    stage();
+    SongRecordModel* song = SongRecordManager::getInstance()->getRecord(kLockedVideoA);
+    GameOverSongItem* card = GameOverSongItem::create(song, false);
+    ASSERT_NE(card, nullptr);
+    card->setPosition(360, 500);
+    m_harness->runningScene()->addChild(card);
+    seconds(0.5f);  // the parts have slid in
+    ASSERT_NE(card->getListenBtn(), nullptr);
+    tf::SpriteFrameCache* cache = tf::SpriteFrameCache::getInstance();
+    SongManager* songs = SongManager::getInstance();
+    for (bool playing : {true, false, true}) {
+        SCOPED_TRACE(playing);
+        ASSERT_TRUE(m_harness->tapNode(card->getListenBtn()));
+        frames(2);
+        EXPECT_EQ(songs->getIsInListen(), playing);
+        EXPECT_EQ(card->getListenBtn()->getSpriteFrame(),
+                  cache->getSpriteFrameByName(playing ? "over/song/pause.png" : "over/song/listen.png"));
+    }
+    // A preview that is already playing is left to play on.
+    card->startListening();
+    EXPECT_TRUE(songs->getIsInListen());
+    songs->stopPlaySong();
+    frames(1);
+    EXPECT_EQ(card->getListenBtn()->getSpriteFrame(), cache->getSpriteFrameByName("over/song/listen.png"));
+    card->startListening();
+    EXPECT_TRUE(songs->getIsInListen());
+    songs->stopPlaySong();
 }
 
 TEST_F(ResultCards, TheRowsPlayAndItsPreviewsPlayBothChooseTheSong) {

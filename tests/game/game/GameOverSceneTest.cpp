@@ -2,6 +2,8 @@
 // and where they lead, the song list, the level-up badge and the rating prompt.
 #include "ResultFixture.h"
 
+#include <algorithm>
+
 #include "data/ToturialManager.h"
 #include "engine/nodes/Armature.h"
 #include "frame/qorUITableView.h"
@@ -10,6 +12,7 @@
 #include "home/HomeScenes.h"
 #include "home/ResultScreenLinks.h"
 #include "home/TopBarLayer.h"
+#include "game/GameOverSongItem.h"
 #include "game/RecommondSongSelectItem.h"
 
 namespace {
@@ -286,6 +289,55 @@ TEST_F(GameOverSceneTest, HomeLeadsToTheHomeSceneUnderACoverAndMarksTheTutorialS
     EXPECT_NE(cover(), nullptr);
     seconds(0.5f);
     EXPECT_EQ(cover(), nullptr);
+}
+
+TEST_F(GameOverSceneTest, TheRecommendationCardIsDiscountedOnADrawAboveSixInTen) {
+    struct Case {
+        int draw;
+        bool discounted;
+    } cases[] = {{7, true}, {19, true}, {16, false}, {0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.draw);
+        GameOverScene* scene = showResult(Run());
+        ASSERT_NE(scene, nullptr);
+        scene->showRecommendSong(0.0f);  // no song to recommend: no card
+        EXPECT_EQ(m_harness->findByType<GameOverSongItem>(scene), nullptr);
+        SongRecordModel* song = SongRecordManager::getInstance()->getRecord(20);
+        scene->setRecommendSong(song);
+        m_random.queueInts({c.draw});
+        scene->showRecommendSong(0.0f);
+        auto* card = m_harness->findByType<GameOverSongItem>(scene);
+        ASSERT_NE(card, nullptr);
+        EXPECT_EQ(card->getSongRecord(), song);
+        EXPECT_EQ(card->getIsDiscount(), c.discounted);
+        EXPECT_EQ(card->getPosition(), tf::Vec2(360.0f, 1280.0f * 0.328f));
+    }
+}
+
+TEST_F(GameOverSceneTest, TheDiamondRewardFinishCreditsTheRunsDiamondsAndTellsTheTopBar) {
+    m_rateAllowed = false;
+    GameData::getInstance()->setDiamondNum(3, "TEST", "TEST");
+    Run run;
+    run.diamonds = 4;
+    GameOverScene* scene = showResult(run);
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(notified("diamond_up"), std::vector<int>{4});
+    scene->onShowDiamondRewardFinish(nullptr);
+    EXPECT_EQ(GameData::getInstance()->getDiamondNum(), 7);
+    EXPECT_EQ(notified("diamond_up"), (std::vector<int>{4, 4}));
+    const std::vector<std::string> effects = effectsPlayed();
+    EXPECT_NE(std::find(effects.begin(), effects.end(), "audio/bonus_diamond.mp3"), effects.end());
+}
+
+TEST_F(GameOverSceneTest, TheRandomButtonStartsASong) {
+    playedBefore();
+    GameOverScene* scene = showResult(Run());
+    ASSERT_NE(scene, nullptr);
+    ASSERT_TRUE(countUpDone(scene));
+    scene->onRandomClick(nullptr);
+    frames(2);
+    ASSERT_NE(running<GameScene>(), nullptr);
+    EXPECT_NE(SongRecordManager::getInstance()->getCurPlaySong(), nullptr);
 }
 
 TEST_F(GameOverSceneTest, LikeStoresTheSongsLikedState) {

@@ -12,6 +12,28 @@ using tftest::ScenePlay;
 
 class GameSceneRun : public ScenePlay {};
 
+TEST(HexColour, SixDigitsOfEitherCaseMakeTheColourAndAnythingElseBlack) {
+    struct Case {
+        const char* text;
+        tf::Color3B colour;
+    } cases[] = {
+        {"953f78", tf::Color3B(0x95, 0x3f, 0x78)},
+        {"953F78", tf::Color3B(0x95, 0x3f, 0x78)},
+        {"ffFFff", tf::Color3B(255, 255, 255)},
+        {"000000", tf::Color3B(0, 0, 0)},
+        {"g5zz0A", tf::Color3B(0x05, 0x00, 0x0a)},  // a non-digit counts as 0
+        {"953f7", tf::Color3B::BLACK},
+        {"953f788", tf::Color3B::BLACK},
+        {"", tf::Color3B::BLACK},
+    };
+    for (const Case& c : cases) {
+        const tf::Color3B got = createColor3B_hexStr(c.text);
+        EXPECT_EQ(got.r, c.colour.r) << c.text;
+        EXPECT_EQ(got.g, c.colour.g) << c.text;
+        EXPECT_EQ(got.b, c.colour.b) << c.text;
+    }
+}
+
 TEST_F(GameSceneRun, AFirstCompletionPlaysTheBonusRoundAndBooksTheRun) {
     // An earlier song was played, so this run earns experience.
     GameData::getInstance()->SyncPlayIndexCount(tftest::kTrialId);

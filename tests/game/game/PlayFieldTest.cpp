@@ -52,6 +52,22 @@ TEST_F(Field, StartSpeedIsTheTempoInRowsPerThirtySeconds) {
     }
 }
 
+TEST_F(Field, UpdateMoveSpeedScalesTheSongSpeedByItsLoopsAndTheFactor) {
+    struct Case {
+        int loops;
+        float factor;
+        float speed;
+    } cases[] = {{0, 1.0f, 960.0f}, {2, 0.5f, 672.0f}, {1, 2.0f, 2304.0f}, {3, 0.0f, 0.0f}};
+    useSong("c1[K],d1[K]", "", 32, "90.7");
+    BlocksLayer* layer = start(kSong);
+    ASSERT_NE(layer, nullptr);
+    for (const Case& c : cases) {
+        layer->setCurPlayTimes(c.loops);
+        layer->updateMoveSpeed(c.factor);
+        EXPECT_FLOAT_EQ(GameData::getInstance()->getBlockMoveSpeed(), c.speed) << c.loops << " x" << c.factor;
+    }
+}
+
 TEST_F(Field, RowsAreAsTallAsTheirTileAndSilentRestsLeaveGaps) {
     // c1 one cell, a silent rest one cell, d1 two and a half cells (three), e1 one cell.
     useSong("c1[K],empty[K],d1[JL],e1[K]");

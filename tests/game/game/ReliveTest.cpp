@@ -289,4 +289,45 @@ INSTANTIATE_TEST_SUITE_P(
                       PaidCase{"noNetwork", tf::AdLoadMode::Instant, "viewed", false, false, false}),
     [](const ::testing::TestParamInfo<PaidCase>& info) { return std::string(info.param.name); });
 
+// The scene's second pair of video outcomes: each forgets the bridge's stored callback of its kind and,
+// 0.05 s later, resumes the failed run or books it.
+class ReviveVideoOutcome : public ScenePlay, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ReviveVideoOutcome, ViewedResumesTheRunAndCancelledBooksIt) {
+    const bool viewed = GetParam();
+    tf::RefPtr<GameScene> scene = startSong();
+    ASSERT_NE(scene, nullptr);
+    BlocksLayer* field = scene->getBlocksLayer();
+    AutoPlayer player(*m_harness, field);
+    playThenMiss(scene.get(), player, 10);
+    ASSERT_TRUE(waitUntil([&] { return field->getIsGameOver() && reliveDialog() != nullptr; }));
+    MobileAdsLibrary* ads = MobileAdsLibrary::getInstance();
+    ads->rewardedViewedCallback = [] {};
+    ads->rewardedCanceledCallback = [] {};
+    if (viewed) {
+        scene->onReviveVideoViewed(nullptr);
+        EXPECT_FALSE(ads->rewardedViewedCallback);
+        EXPECT_TRUE(ads->rewardedCanceledCallback);
+        EXPECT_TRUE(field->getIsGameOver());  // not before its delay
+        seconds(0.1f);
+        EXPECT_FALSE(field->getIsGameOver());
+        EXPECT_FALSE(scene->getIsGameOverFlag());
+    } else {
+        scene->onReviveVideoCanceled(nullptr);
+        EXPECT_FALSE(ads->rewardedCanceledCallback);
+        EXPECT_TRUE(ads->rewardedViewedCallback);
+        EXPECT_FALSE(scene->getIsGameOverFlag());
+        seconds(0.1f);
+        EXPECT_TRUE(scene->getIsGameOverFlag());
+        EXPECT_TRUE(waitUntil([&] { return onResult(); }, 60 * 5));
+    }
+    ads->rewardedViewedCallback = nullptr;
+    ads->rewardedCanceledCallback = nullptr;
+}
+
+INSTANTIATE_TEST_SUITE_P(Outcomes, ReviveVideoOutcome, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "viewed" : "cancelled");
+                         });
+
 }  // namespace
