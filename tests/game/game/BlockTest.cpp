@@ -2,6 +2,8 @@
 // slots, played state, edge rule and key presses.
 #include "PlayFieldFixture.h"
 #include "engine/nodes/Armature.h"
+#include "engine/actions/Animate.h"
+#include "engine/render/AnimationCache.h"
 #include "frame/MySprite.h"
 
 namespace {
@@ -175,6 +177,42 @@ TEST_F(Blocks, ChristmasStartTileOffersTheVideoUntilTheSkinIsBought) {
     ThemeManager::getInstance()->setCurrentThemeType(THEME_BLACK, false);
     GameData::getInstance()->setIsBuyMerryChrismas(false);
     EXPECT_EQ(videoButtons(BlockNode::create(BLOCK_TYPE_START)), 0);
+}
+
+TEST_F(Blocks, TheHandGesturesAreCachedPerKindAndEachCallGivesAFreshAction) {
+    useShippedAssets();
+    tf::SpriteFrameCache* frames = tf::SpriteFrameCache::getInstance();
+    frames->addSpriteFramesWithFile("img/block1.plist");
+    struct Case {
+        BLOCK_TYPE kind;
+        const char* key;
+        std::vector<int> hands;
+        unsigned int loops;
+    } cases[] = {{BLOCK_TYPE_GUIDE_SHORT, "ani_short_tile", {0, 1, 2, 0, 1, 2, 2, 2, 2, 0, 0}, 50},
+                 {BLOCK_TYPE_GUIDE_LONG, "ani_long_tile", {0, 0, 0, 1, 2, 0, 1, 2}, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        tf::AnimationCache::getInstance()->removeAnimation(c.key);
+        tf::RefPtr<tf::Animate> first(BlockNode::getUserGuideGuesture(c.kind));
+        tf::RefPtr<tf::Animate> second(BlockNode::getUserGuideGuesture(c.kind));
+        ASSERT_TRUE(first && second);
+        EXPECT_NE(first.get(), second.get());
+        tf::Animation* cached = tf::AnimationCache::getInstance()->getAnimation(c.key);
+        ASSERT_NE(cached, nullptr);
+        EXPECT_EQ(first->getAnimation(), cached);
+        EXPECT_EQ(second->getAnimation(), cached);
+        EXPECT_FLOAT_EQ(cached->getDelayPerUnit(), 0.1f);
+        EXPECT_EQ(cached->getLoops(), c.loops);
+        ASSERT_EQ(cached->getFrames().size(), c.hands.size());
+        for (size_t i = 0; i < c.hands.size(); ++i) {
+            EXPECT_EQ(cached->getFrames()[i],
+                      frames->getSpriteFrameByName("game_guide/shou" + std::to_string(c.hands[i]) + ".png"))
+                << i;
+        }
+    }
+    tf::RefPtr<tf::Animate> none(BlockNode::getUserGuideGuesture(BLOCK_TYPE_NOTE));
+    ASSERT_TRUE(none);
+    EXPECT_FLOAT_EQ(none->getDuration(), 0.0f);
 }
 
 TEST_F(Blocks, TutorialTileShowsTheHandAndTheTapGlowUntilTheGuideStops) {

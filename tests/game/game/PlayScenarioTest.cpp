@@ -454,6 +454,29 @@ TEST_F(Scenario, TutorialTileFinishesWhenTouchedAndStartsAgainWhenMissed) {
     EXPECT_TRUE(layer->getIsStarted());
 }
 
+TEST_F(Scenario, ARowsErrorCallEndsTheRunASecondLaterAndCleanedCallbacksStaySilent) {
+    for (bool cleaned : {false, true}) {
+        SCOPED_TRACE(cleaned);
+        m_gameOvers = 0;
+        useSong(kTwelve);
+        start(kSong);
+        tapStart();
+        m_harness->step(30);
+        ASSERT_TRUE(m_layer->getIsStarted());
+        if (cleaned) m_layer->cleanAllCallbacks();
+        BlockRow* row = m_layer->getBlockRows().front();
+        row->getTouchErrorCall()(row);
+        EXPECT_TRUE(m_layer->getIsGameOver());
+        EXPECT_FALSE(m_layer->getIsStarted());
+        const float y = row->getPositionY();
+        m_harness->step(57);  // the board stands still and the end waits a second
+        EXPECT_FLOAT_EQ(row->getPositionY(), y);
+        EXPECT_EQ(m_gameOvers, 0);
+        m_harness->step(6);
+        EXPECT_EQ(m_gameOvers, cleaned ? 0 : 1);
+    }
+}
+
 TEST_F(Scenario, BattleRowsComeFromTheTopFasterEveryFrameAndSkipEndsAtOnce) {
     useSong(kTwelve);
     BlocksLayer* layer = start(kSong, GAME_MODE_BATTLE);
