@@ -4,6 +4,10 @@
 #include <algorithm>
 
 #include "data/GameData.h"
+#include "data/LevelInfoManager.h"
+#include "data/LevelUpCredit.h"
+#include "data/SongManager.h"
+#include "data/ToturialManager.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Log.h"
@@ -25,6 +29,7 @@
 #include "frame/TouchBlocking.h"
 #include "home/CollectRewardDialog.h"
 #include "home/PurchaseDialog.h"
+#include "level/LevelUpDialog.h"
 #include "myad/VideoAdsHandler.h"
 
 namespace {
@@ -352,12 +357,52 @@ void ShopStore::playCollectAni(const std::string& kind, int amount) {
 
 void ShopStore::addRewardNum(const std::string& kind, int amount) {
     GameData* data = GameData::getInstance();
-    if (kind == "diamond") {
+    if (kind == "exp") {
+        addExperience(amount);
+    } else if (kind == "diamond") {
         data->setDiamondNum(data->getDiamondNum() + amount, "GET_SCENE", "SHOP_OTHER");
         postBoxedInteger("diamond_up", amount);
     } else if (kind == "gold") {
         data->setGoldNum(data->getGoldNum() + amount, "GET_SCENE", "SHOP_OTHER");
         postBoxedInteger("gold_up", amount);
+    }
+}
+
+void ShopStore::addExperience(int amount) {
+    // Every level the experience reaches is paid here, once; the level-up dialog only shows it.
+    const LevelUpCredit levels = creditExperience(amount);
+    postBoxedInteger("level_up", amount);
+    if (!levels.rose()) return;
+    tf::Scene* scene = tf::Director::getInstance()->getRunningScene();
+    LevelUpDialog* dialog = scene ? new LevelUpDialog() : nullptr;
+    if (!dialog || !dialog->init()) {
+        delete dialog;
+        // No dialog will announce the bonus: the counters are told now.
+        postBoxedInteger("diamond_up", levels.diamonds);
+        postBoxedInteger("gold_up", levels.gold);
+        return;
+    }
+    dialog->autorelease();
+    dialog->setRewardGold(levels.gold);
+    dialog->setRewardDiamond(levels.diamonds);
+    dialog->setName("level");
+    tf::RefPtr<ShopStore> self(this);
+    dialog->setSongSelectCallback(
+        [self](tf::Ref* sender, SongRecordModel* record) { self->onSongItemSelect(sender, record); });
+    dialog->setDismissCallback([self](tf::Ref* sender) { self->onLevelUpDialogClosed(sender); });
+    scene->addChild(dialog, kDialogZ);
+}
+
+void ShopStore::onLevelUpDialogClosed(tf::Ref* sender) {
+    auto* dialog = dynamic_cast<LevelUpDialog*>(sender);
+    if (!dialog) return;
+    postBoxedInteger("diamond_up", dialog->getRewardDiamond());
+    postBoxedInteger("gold_up", dialog->getRewardGold());
+    SongManager::getInstance()->playEffect("audio/bonus_diamond.mp3");
+    if (LevelInfoManager::getInstance()->getLevelNum() >= 3 &&
+        GameData::getInstance()->getIsOpenAppFirstTime() != 0 &&
+        !ToturialManager::getInstance()->isToturial(6)) {
+        postBoxedInteger("toturial_show", 6);
     }
 }
 

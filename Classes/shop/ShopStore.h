@@ -69,7 +69,9 @@ class ShopStore : public tf::Layer {
     // Shows a collected "gold", "diamond" or "exp" reward with the collect dialog. Gold and diamonds are
     // credited here at once (the dialog only shows them), experience by the dialog's landing.
     void playCollectAni(const std::string& kind, int amount);
-    // Credits "gold" / "diamond" at once and posts the change; anything else does nothing.
+    // Credits "gold" / "diamond" at once and posts the change; "exp" adds the experience (each level it
+    // reaches paid once), posts "level_up" and, when the level rose, opens the level-up dialog "level";
+    // anything else does nothing.
     void addRewardNum(const std::string& kind, int amount);
     // The bought look of an offer button: hidden and disabled, "have_to_buy" in its place.
     void onHaveToBuy(MySprite* button);
@@ -166,6 +168,10 @@ class ShopStore : public tf::Layer {
     void startCountdown();
     void stopCountdown();
     void storeTakenFlags();
+    void addExperience(int amount);
+    // The level-up dialog's dismissal: announces the bonus it showed, and asks for the tutorial step 6
+    // when its time has come.
+    void onLevelUpDialogClosed(tf::Ref* sender);
 
     bool m_viewBuilt = false;
     tf::ScrollView* m_scrollView = nullptr;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/GameData.h"
+#include "data/LevelInfoManager.h"
 #include "data/SongManager.h"
 #include "data/SongRecordManager.h"
 #include "data/ThemeManager.h"
@@ -19,6 +20,7 @@
 #include "frame/CStrinCfg.h"
 #include "frame/MySprite.h"
 #include "game/GameScene.h"
+#include "level/LevelUpDialog.h"
 #include "shop/ShopStore.h"
 #include "game/home/DialogStage.h"
 
@@ -568,6 +570,39 @@ TEST_F(ShopPage, TheSkinAnimationsEndTakesItsMasksAway) {
         EXPECT_EQ(scene()->getChildByName("mBgLayer"), nullptr) << type;
         EXPECT_EQ(scene()->getChildByName("banLayer"), nullptr) << type;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Experience handed to the page as a reward: a level it reaches is paid once, and the level-up dialog that
+// shows it announces the bonus when it is closed; experience short of a level only moves the bar.
+TEST_F(ShopPage, ExperienceRewardPaysTheLevelItReachesOnce) {
+    ShopStore* page = open();
+    setBalances(100, 10);
+    NoticeRecorder notices({"level_up", "gold_up", "diamond_up"});
+    page->addRewardNum("exp", 1);
+    EXPECT_EQ(notices.values("level_up"), (std::vector<int>{1}));
+    EXPECT_EQ(scene()->getChildByName("level"), nullptr);
+    EXPECT_EQ(LevelInfoManager::getInstance()->getLevelNum(), 1);
+
+    const int gold2 = LevelInfoManager::getInstance()->getLevelUpRewardGold(2);
+    const int xp = experienceTo(2) - 1;
+    page->addRewardNum("exp", xp);
+    EXPECT_EQ(LevelInfoManager::getInstance()->getLevelNum(), 2);
+    EXPECT_EQ(gold(), 100 + gold2);
+    auto* level = dynamic_cast<LevelUpDialog*>(scene()->getChildByName("level"));
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->getLocalZOrder(), 101);
+    EXPECT_EQ(level->getRewardGold(), gold2);
+    notices.posts.clear();
+    seconds(1.5f);
+    m_harness->tapNode(level->getCancelBtn());
+    frames(2);
+    EXPECT_EQ(scene()->getChildByName("level"), nullptr);
+    EXPECT_EQ(notices.values("gold_up"), (std::vector<int>{gold2}));
+    EXPECT_EQ(gold(), 100 + gold2) << "closing pays nothing more";
 }
 
 }  // namespace
