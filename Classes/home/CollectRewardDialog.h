@@ -56,8 +56,9 @@ class CollectRewardDialog : public NinePNGBaseDialog {
     void onDelayFinished(float dt);
     // The level-up dialog's song pick: starts that song.
     void onSongItemSelect(tf::Ref* sender, SongRecordModel* record);
-    // Run when the level-up dialog this one opened is closed: announces its rewards.
-    void onLevelUpDialogClosed(tf::Ref* sender);
+    // Run when the level-up dialog this one (or the shop) opened is closed: announces its rewards, and
+    // asks for tutorial step 6 when its time has come.
+    static void onLevelUpDialogClosed(tf::Ref* sender);
 
     int getIconCount() const { return m_iconCount; }
     TopBarLayer* getTopBar() const { return m_topBar; }

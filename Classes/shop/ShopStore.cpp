@@ -4,10 +4,7 @@
 #include <algorithm>
 
 #include "data/GameData.h"
-#include "data/LevelInfoManager.h"
 #include "data/LevelUpCredit.h"
-#include "data/SongManager.h"
-#include "data/ToturialManager.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Log.h"
@@ -389,21 +386,8 @@ void ShopStore::addExperience(int amount) {
     tf::RefPtr<ShopStore> self(this);
     dialog->setSongSelectCallback(
         [self](tf::Ref* sender, SongRecordModel* record) { self->onSongItemSelect(sender, record); });
-    dialog->setDismissCallback([self](tf::Ref* sender) { self->onLevelUpDialogClosed(sender); });
+    dialog->setDismissCallback(&CollectRewardDialog::onLevelUpDialogClosed);
     scene->addChild(dialog, kDialogZ);
-}
-
-void ShopStore::onLevelUpDialogClosed(tf::Ref* sender) {
-    auto* dialog = dynamic_cast<LevelUpDialog*>(sender);
-    if (!dialog) return;
-    postBoxedInteger("diamond_up", dialog->getRewardDiamond());
-    postBoxedInteger("gold_up", dialog->getRewardGold());
-    SongManager::getInstance()->playEffect("audio/bonus_diamond.mp3");
-    if (LevelInfoManager::getInstance()->getLevelNum() >= 3 &&
-        GameData::getInstance()->getIsOpenAppFirstTime() != 0 &&
-        !ToturialManager::getInstance()->isToturial(6)) {
-        postBoxedInteger("toturial_show", 6);
-    }
 }
 
 void ShopStore::onHaveToBuy(MySprite* button) {

@@ -169,9 +169,6 @@ class ShopStore : public tf::Layer {
     void stopCountdown();
     void storeTakenFlags();
     void addExperience(int amount);
-    // The level-up dialog's dismissal: announces the bonus it showed, and asks for the tutorial step 6
-    // when its time has come.
-    void onLevelUpDialogClosed(tf::Ref* sender);
 
     bool m_viewBuilt = false;
     tf::ScrollView* m_scrollView = nullptr;
