@@ -13,6 +13,7 @@
 #include "data/SongRecordManager.h"
 #include "data/SongRecordModel.h"
 #include "engine/base/Log.h"
+#include "engine/base/SaturatingInt.h"
 #include "engine/io/FileUtils.h"
 #include "myad/ThinkingAnalyticsLibrary.h"
 
@@ -20,6 +21,13 @@ namespace {
 LevelInfoManager* s_levels = nullptr;
 const char* const kLevelTable = "data/level_list.json";
 const char* const kXpKey = "xp_sec";
+
+// The experience left after paying a level's requirement, held to the int range: a damaged store or table
+// may hold numbers at its ends, and a wrapped total would drop the player back to level 1 at the next start.
+int afterPaying(int experience, int need) {
+    const long long rest = static_cast<long long>(experience) - need;
+    return static_cast<int>(std::clamp<long long>(rest, INT_MIN, INT_MAX));
+}
 }  // namespace
 
 LevelInfoManager* LevelInfoManager::getInstance() {
@@ -101,20 +109,20 @@ void LevelInfoManager::updateLevelByXP() {
     while (m_LevelNum < kLevelCount) {
         const int need = upgradeXPAt(m_LevelNum);
         if (m_levelCurrentXP < need) break;
-        m_levelCurrentXP -= need;
+        m_levelCurrentXP = afterPaying(m_levelCurrentXP, need);
         ++m_LevelNum;
     }
 }
 
 bool LevelInfoManager::addLevelXPValue(int experience) {
-    m_totalXP += experience;
-    m_levelCurrentXP += experience;
+    m_totalXP = tf::saturatingAdd(m_totalXP, experience);
+    m_levelCurrentXP = tf::saturatingAdd(m_levelCurrentXP, experience);
     GameData::getInstance()->saveDataByKeyValue(kXpKey, m_totalXP);
     const int need = upgradeXPAt(m_LevelNum);
     bool rose = false;
     if (m_levelCurrentXP >= need && m_LevelNum <= kLevelCount - 1) {
         ++m_LevelNum;
-        m_levelCurrentXP -= need;
+        m_levelCurrentXP = afterPaying(m_levelCurrentXP, need);
         rose = true;
     }
     reportLevel();

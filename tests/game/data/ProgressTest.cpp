@@ -1,4 +1,5 @@
 // Player levels, daily sign-in, the home-page task, tutorial steps, medals, themes and level gifts.
+#include <climits>
 #include <set>
 
 #include "PlayerFixture.h"
@@ -64,6 +65,25 @@ TEST_F(Progress, ExperienceFromAHostileTableStaysInTheIntRange) {
     EXPECT_EQ(levels()->getXPRewardByScore(1, 57, 2, 0), 2147483647);
     EXPECT_EQ(levels()->getXPRewardByScore(2, 57, 2, 0), -2147483647 - 1);
     EXPECT_EQ(levels()->getXPRewardByScore(1, 0, 0, 0), 0) << "no score, no stars";
+}
+
+// A total at the top of the int range stays there when more is added, so the next start still finds the
+// player's level in it; a requirement at the bottom of the range is paid without wrapping.
+TEST_F(Progress, ExperienceAtTheEndsOfTheIntRangeIsHeldThere) {
+    m_assets.write("data/level_list.json", kLevels);
+    GameData::getInstance()->saveDataByKeyValue("xp_sec", INT_MAX - 5);
+    restart();
+    EXPECT_EQ(levels()->getLevelNum(), 99);
+    EXPECT_FALSE(levels()->addLevelXPValue(100));
+    EXPECT_EQ(GameData::getInstance()->loadIntDataByKey("xp_sec", 0), INT_MAX);
+    restart();
+    EXPECT_EQ(levels()->getLevelNum(), 99);
+
+    m_assets.write("data/level_list.json", R"([{"upgrade_xp":-2147483648}])");
+    GameData::getInstance()->saveDataByKeyValue("xp_sec", 0);
+    restart();
+    EXPECT_EQ(levels()->getLevelNum(), 99);
+    EXPECT_FALSE(levels()->addLevelXPValue(1));
 }
 
 TEST_F(Progress, ALevelThatNeedsNoExperienceIsPaidOnceAcrossRestarts) {
