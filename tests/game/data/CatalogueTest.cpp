@@ -127,4 +127,17 @@ TEST(Catalogue, StarThresholds) {
     EXPECT_EQ(song.getScoreNeedForStar(3), 100);
 }
 
+// A note name's index is its place in the piano's order; a name outside the table reads as 0, also when
+// asked again.
+TEST(Catalogue, NoteIndexesFollowTheNameTable) {
+    tftest::SongAssets assets;
+    SongManager* m = assets.manager();
+    const struct {
+        const char* name;
+        int index;
+    } cases[] = {{"A-2", 0}, {"B-2", 2}, {"C-1", 3},    {"#C-0", 16}, {"c", 27}, {"#a", 37}, {"c1", 39},
+                 {"b4", 86}, {"c5", 87}, {"empty", 88}, {"mute", 89}, {"C1", 0}, {"x", 0},   {"x", 0}};
+    for (const auto& c : cases) EXPECT_EQ(m->getNoteIndex(c.name), c.index) << c.name;
+}
+
 }  // namespace

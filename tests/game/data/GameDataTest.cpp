@@ -167,4 +167,118 @@ TEST_F(PlayerData, InterstitialsAfterAGameArePacedByTheClock) {
     FullAdsHandler::getInstance()->cleanFullCallbacks();
 }
 
+// Every stored setter writes the key that loading reads back, and the values of one run start over.
+TEST_F(PlayerData, StoredValuesComeBackAfterARestartAndRunValuesStartOver) {
+    GameData* data = GameData::getInstance();
+    data->setRecommendTimes(4);
+    data->setIsVoiceEnable(false);
+    data->setIsBGMBackgroundEnable(true);
+    data->setLevelRankType(2);
+    data->setChallengeRankType(3);
+    data->setBattlePoints(40);
+    data->setBattlePointsSec(41);
+    data->setBattleWinTimes(5);
+    data->setBattleTotalTimes(9);
+    data->setIsBattleWinRewarded(true);
+    data->setIsFBInvited(true);
+    data->setIsFirstSongGuided(true);
+    data->setIsBuyMerryChrismas(true);
+    data->setIsPlayLevelGame(true);
+    data->setBestRate(1.5f);
+    data->setBestTiles(70);
+    data->setTotalTiles(300);
+    data->setHomePageLv(6);
+    data->setBattleRank(12, true);
+    data->setAvatar(true);
+    data->setSkinTheme(true);
+    data->setSkinTypeId("1_2_3");
+    data->setDailyReward("1_0_0");
+    data->setDailyPreferentialTypeId("1_2_3_4_5");
+    data->setRefrenchRewardTime("2026_6_15");
+    data->SyncIsLevelUp(true);
+    data->SyncPlayIndexCount(7);
+    data->setIsLevelUp(false);  // memory only: the stored flag stays
+    data->setBlockMoveSpeed(3.0f);
+    data->setGameOverTimes(2);
+    data->setHomeTabIndex(1);
+    data->setAbTest(1);
+    data->setTotalTimesSongPlayed(3);
+    data->setDiscountSongId(8);
+    restart();
+
+    data = GameData::getInstance();
+    EXPECT_EQ(data->getRecommendTimes(), 4);
+    EXPECT_FALSE(data->getIsVoiceEnable());
+    EXPECT_TRUE(data->getIsBGMBackgroundEnable());
+    EXPECT_EQ(data->getLevelRankType(), 2);
+    EXPECT_EQ(data->getChallengeRankType(), 3);
+    EXPECT_EQ(data->getBattlePoints(), 40);
+    EXPECT_EQ(data->getBattlePointsSec(), 41);
+    EXPECT_EQ(store()->getStringForKey("battle_points_sec"), base64Of("41"));
+    EXPECT_EQ(data->getBattleWinTimes(), 5);
+    EXPECT_EQ(data->getBattleTotalTimes(), 9);
+    EXPECT_TRUE(data->getIsBattleWinRewarded());
+    EXPECT_TRUE(data->getIsFBInvited());
+    EXPECT_TRUE(data->getIsFirstSongGuided());
+    EXPECT_FALSE(data->getIsFirstGame()) << "the guide was played";
+    EXPECT_TRUE(data->getIsBuyMerryChrismas());
+    EXPECT_TRUE(data->getIsPlayLevelGame());
+    EXPECT_FLOAT_EQ(data->getBestRate(), 1.5f);
+    EXPECT_EQ(data->getBestTiles(), 70);
+    EXPECT_EQ(data->getTotalTiles(), 300);
+    EXPECT_EQ(data->getHomePageLv(), 6);
+    EXPECT_EQ(data->getBattleRank(), 12);
+    EXPECT_TRUE(data->getAvatar());
+    EXPECT_TRUE(data->getSkinTheme());
+    EXPECT_EQ(data->getSkinTypeId(), "1_2_3");
+    EXPECT_EQ(data->getDailyReward(), "1_0_0");
+    EXPECT_FALSE(data->getFreeGoods()) << "today's free good was taken";
+    EXPECT_EQ(data->getDailyPreferentialTypeId(), "1_2_3_4_5");
+    EXPECT_EQ(data->getRefrenchRewardTime(), "2026_6_15");
+    EXPECT_TRUE(data->getIsLevelUp());
+    EXPECT_EQ(data->getPlaySongIndex(), "7;");
+
+    EXPECT_FLOAT_EQ(data->getBlockMoveSpeed(), 0.0f);
+    EXPECT_EQ(data->getGameOverTimes(), 0);
+    EXPECT_EQ(data->getHomeTabIndex(), 0);
+    EXPECT_EQ(data->getAbTest(), -1);
+    EXPECT_EQ(data->getTotalTimesSongPlayed(), 0);
+    EXPECT_EQ(data->getDiscountSongId(), -1);
+    EXPECT_FLOAT_EQ(data->getIsOpenAppFirstTime(), 0.0f);
+}
+
+// A forced interstitial does not move the pacing clock and runs the caller's step at once when none is
+// loaded; reloading the data while one is on screen drops the caller's step without running it.
+TEST_F(PlayerData, AForcedInterstitialAndAReloadWhileOneIsOnScreen) {
+    tf::TestHarness harness;
+    harness.runScene(tf::Scene::create());
+    harness.step();
+    GameData* data = GameData::getInstance();
+    const long long start = m_clock.epochSeconds();
+    int ran = 0;
+    auto afterAd = [&ran] { ++ran; };
+
+    data->showInterstitialAdForcly(afterAd);
+    EXPECT_EQ(ran, 1) << "none loaded";
+    EXPECT_TRUE(m_host.recordsOf("requestFullAds").empty());
+    EXPECT_EQ(m_host.recordsOf("trackEventByName").size(), 1u);
+
+    m_host.answer("cn/quillbay/toolkit/AdmobLibrary", "isFullAdLoaded", tf::JniValue::ofBool(true));
+    data->setLastAdsShowTime(start - 10);
+    data->showInterstitialAdForcly(afterAd);
+    EXPECT_EQ(ran, 1) << "the ad is on screen";
+    EXPECT_TRUE(data->isShowInterstitialAdNow());
+    EXPECT_EQ(data->getLastAdsShowTime(), start - 10);
+
+    data->setBlockMoveSpeed(4.0f);
+    data->initData();
+    EXPECT_FLOAT_EQ(data->getBlockMoveSpeed(), 0.0f);
+    EXPECT_EQ(data->getGameFailTimes(), 1);
+    harness.step();
+    MobileAdsLibrary::getInstance()->onFullAdClosed();
+    harness.stepSeconds(0.5f);
+    EXPECT_EQ(ran, 1) << "the dropped step never runs";
+    FullAdsHandler::getInstance()->cleanFullCallbacks();
+}
+
 }  // namespace

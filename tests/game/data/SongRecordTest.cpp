@@ -124,6 +124,66 @@ TEST_F(SongRecords, TheLevelPathGroupsAndNumbersItsSongs) {
     EXPECT_EQ(r->getRecordsByLevel(1).size(), 2u);
 }
 
+// A level song earns at its own level's rates, every other song at level 2's; the star bonus counts only
+// the stars this game adds to the best result before it.
+TEST_F(SongRecords, AGamesExperienceUsesTheSongsLevelAndItsBestBefore) {
+    m_assets.write("data/level_list.json",
+                   R"([{"max_xp":1000,"score_xp":9},)"
+                   R"({"max_xp":1000,"score_xp":0.5,"star1_xp":5,"star2_xp":10,"star3_xp":20},)"
+                   R"({"max_xp":1000,"score_xp":2,"star1_xp":50,"star2_xp":100,"star3_xp":200}])");
+    // Row 1 is the trial song, with thresholds of its own; it takes no part here.
+    writeCatalogue(row(2, 0, 0, 100) + row(5, 0, 0, 100) + row(6, 4, 3, 100) + row(7, 1, 50, 100));
+    const struct {
+        int song;
+        int bestTilesBefore;
+        int tiles;
+        int experience;
+    } cases[] = {
+        {5, 0, 66, 29 + 5 + 10},     // free song: level 2, ceil(57 x 0.5) and two first stars
+        {5, 66, 66, 29},             // the same stars as the best: no bonus
+        {7, 33, 100, 29 + 10 + 20},  // gold song: level 2, stars 2 and 3 are new
+        {6, 0, 66, 114 + 50 + 100},  // level 3 song: level 3's rates
+        {6, 100, 300, 114},          // crowns beyond three stars add nothing
+        {6, 300, 33, 114},           // fewer stars than the best
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "song " << c.song << ", best " << c.bestTilesBefore << ", " << c.tiles << " tiles");
+        SongRecordModel* record = records()->getRecord(c.song);
+        record->setBestTiles(c.bestTilesBefore);
+        EXPECT_EQ(record->getRewardExpByScore(57, c.tiles), c.experience);
+    }
+}
+
+// The counts the profile, the medals and the level path read: stars capped at three per song in a level,
+// crowns above them, songs at or above a count, and the red dot of a playable song never started.
+TEST_F(SongRecords, CountsOverTheRecordsAndALevelsSongs) {
+    writeCatalogue(row(2, 0, 0, 100) + row(11, 4, 1, 100) + row(12, 4, 1, 100) + row(13, 4, 1, 100) +
+                   row(21, 4, 2, 100) + row(30, 1, 100, 100));
+    const struct {
+        int id;
+        int bestTiles;
+    } best[] = {{11, 300}, {12, 150}, {13, 66}, {21, 100}};
+    for (const auto& b : best) records()->getRecord(b.id)->setBestTiles(b.bestTiles);
+    LevelInfoManager* levels = LevelInfoManager::getInstance();
+    EXPECT_EQ(levels->getCollectedStarsNum(1), 3 + 3 + 2);
+    EXPECT_EQ(levels->getCollectedCrownsNum(1), 3 + 1);
+    EXPECT_EQ(levels->getCollectedStarsNum(2), 3);
+    EXPECT_EQ(levels->getCollectedCrownsNum(2), 0);
+    EXPECT_EQ(levels->getCollectedStarsNum(5), 0) << "a level without songs";
+    EXPECT_EQ(records()->getThreeStarCount(), 3);
+    EXPECT_EQ(records()->getRecordCountMoreThanCrown(4), 2);
+    EXPECT_EQ(records()->getRecordCountMoreThanCrown(6), 1);
+
+    // Level 2 is not reached and song 30 is not bought: the trial song and level 1 are what can be played.
+    EXPECT_TRUE(records()->hasSongUnlockNotPlayed());
+    for (int id : {2, 11, 12, 13}) records()->saveIsPlayStarted(id, false);
+    EXPECT_EQ(records()->getPlayedSongCount(), 4);
+    EXPECT_FALSE(records()->hasSongUnlockNotPlayed());
+    records()->saveUnlock(30, true);
+    EXPECT_TRUE(records()->hasSongUnlockNotPlayed()) << "a song just bought and not yet played";
+}
+
 TEST_F(SongRecords, UnknownUnlockTypesAreSaidAtTheReadAndKept) {
     tf::testing_support::LogCapture log;
     writeCatalogue(row(1, 0, 0, 50) + row(2, -5, 0, 50) + row(3, 9, 0, 50) + row(4, 5, 0, 50));
