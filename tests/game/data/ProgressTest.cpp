@@ -5,6 +5,8 @@
 #include "PlayerFixture.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Random.h"
+#include "engine/render/Image.h"
+#include "engine/render/SpriteFrame.h"
 
 namespace {
 
@@ -356,6 +358,46 @@ TEST_F(Progress, ThemePicturesBorrowWhereAThemeHasNone) {
                   std::string("block_") + e.light + "_light_spot_1.png");
         EXPECT_EQ(themes->getImageBlockLongLightSpot2(),
                   std::string("block_") + e.light + "_light_spot_2.png");
+    }
+}
+
+// The night-sky theme presses long tiles with its own particle; every theme presses short tiles with the
+// night-sky short one; the long-tile light has no particle.
+TEST_F(Progress, PressParticlesFollowTheTheme) {
+    const struct {
+        const char* file;
+        int width;
+        int count;
+    } setups[] = {{"particle/tiles_press", 2, 1},
+                  {"img/special_song/little_star/particle/xxx_xs6", 3, 6},
+                  {"img/special_song/little_star/particle/xxx_xs7", 4, 7}};
+    for (const auto& setup : setups) {
+        m_assets.write(
+            std::string(setup.file) + ".plist",
+            tf::formatString("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+                             "<key>maxParticles</key><integer>%d</integer></dict></plist>",
+                             setup.count));
+        tf::Image picture(setup.width, 2);
+        ASSERT_TRUE(picture.saveToPNG(m_assets.root() + "/" + setup.file + ".png"));
+    }
+    ThemeManager* themes = ThemeManager::getInstance();
+    themes->loadParticles();
+    const struct {
+        THEME_TYPE theme;
+        int longCount;
+        float longWidth;
+    } cases[] = {{THEME_LITTLESTARB, 7, 4.0f}, {THEME_LITTLESTARA, 1, 2.0f}, {THEME_PINK, 1, 2.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(themeTypeName(c.theme));
+        themes->setCurrentThemeType(c.theme, false);
+        EXPECT_EQ(themes->getParticleLongTilePressVM()["maxParticles"].asInt(), c.longCount);
+        ASSERT_NE(themes->getParticleLongTilePressFrame(), nullptr);
+        EXPECT_FLOAT_EQ(themes->getParticleLongTilePressFrame()->getRect().size.width, c.longWidth);
+        EXPECT_EQ(themes->getParticleShortTilePressVM()["maxParticles"].asInt(), 6);
+        ASSERT_NE(themes->getParticleShortTilePressFrame(), nullptr);
+        EXPECT_FLOAT_EQ(themes->getParticleShortTilePressFrame()->getRect().size.width, 3.0f);
+        EXPECT_TRUE(themes->getParticleLongTileLightVM().empty());
+        EXPECT_EQ(themes->getParticleLongTileLightFrame(), nullptr);
     }
 }
 
