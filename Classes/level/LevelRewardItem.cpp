@@ -20,6 +20,7 @@
 #include "frame/MySprite.h"
 #include "frame/QorUtils.h"
 #include "frame/qorUIProgressBar.h"
+#include "game/DiamondJumpAni.h"
 #include "home/HomePageGiftDialog.h"
 #include "home/RateUsDialogC.h"
 #include "myad/MobileAdsLibrary.h"
@@ -31,13 +32,9 @@ constexpr int kDialogZ = 101;
 // A level gift holds 5 diamonds (doubled by a video when one is loaded).
 constexpr int kGiftDiamonds = 5;
 
-// The reward icons' repeating hop: a squash, a jump of h and a smaller one of h / 2, each second.
+// The reward icons' hop, tagged so that a redraw stops only it.
 tf::Action* hopForever(float h) {
-    tf::Action* hop = tf::RepeatForever::create(tf::Sequence::create(
-        tf::DelayTime::create(1.0f), tf::ScaleTo::create(0.2f, 1.0f, 0.8f),
-        tf::Spawn::create(tf::ScaleTo::create(0.2f, 1.0f, 1.2f), tf::MoveBy::create(0.2f, tf::Vec2(0, h))),
-        tf::Spawn::create(tf::ScaleTo::create(0.2f, 1.0f, 1.0f), tf::MoveBy::create(0.2f, tf::Vec2(0, -h))),
-        tf::MoveBy::create(0.1f, tf::Vec2(0, h / 2)), tf::MoveBy::create(0.1f, tf::Vec2(0, -h / 2))));
+    tf::Action* hop = getDiamondJumpAni(h);
     hop->setTag(kHopTag);
     return hop;
 }

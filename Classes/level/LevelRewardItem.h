@@ -34,7 +34,11 @@ class LevelRewardItem : public tf::Node {
     static bool isOpenable(const LevelRewardModel* reward, int playerLevel, int collectedStars);
 
     const tf::Size& getItemSize() const { return m_itemSize; }
+    // Only stores the size; the row keeps the layout it was built with.
+    void setItemSize(const tf::Size& size) { m_itemSize = size; }
     LevelRewardModel* getRewardModel() const { return m_reward; }
+    // Only stores the gift; updateRecord also redraws.
+    void setRewardModel(LevelRewardModel* reward) { m_reward = reward; }
     MySprite* getGiftButton() const { return m_giftBtn; }
     tf::Sprite* getGreyGift() const { return m_greyGift; }
     tf::Sprite* getSweep() const { return m_sweep; }

@@ -7,6 +7,7 @@
 #include "data/LevelInfoManager.h"
 #include "data/LevelRewardManager.h"
 #include "data/SongRecordModel.h"
+#include "engine/base/Log.h"
 #include "frame/CStrinCfg.h"
 #include "frame/MultiLanguageManager.h"
 #include "frame/QorUtils.h"
@@ -20,6 +21,13 @@ constexpr float kRowStep = 180.0f;
 constexpr float kHeaderSpace = 55.0f;
 constexpr float kGiftRow = 84.0f;
 const tf::Size kGiftRowSize(666, 70);
+
+// The songs a row shows: a level has at most five; a catalogue that gives one more stops at five.
+size_t shownSongCount(const LevelSongGroupModel* group) {
+    const size_t most = static_cast<size_t>(LevelSongGroupItem::kMaxSongs);
+    const size_t n = group ? group->getSongs().size() : 0;
+    return n < most ? n : most;
+}
 }  // namespace
 
 LevelSongGroupItem* LevelSongGroupItem::create(LevelSongGroupModel* group, const tf::Size& itemSize,
@@ -41,7 +49,7 @@ float LevelSongGroupItem::getLevlGroupItemHeight(const LevelSongGroupModel* grou
     if (!group) return 0.0f;
     // A level with both an unopened gift and a reward song stacks the gift row above the reward song, so
     // neither covers the other.
-    float height = kRowStep * static_cast<float>(group->getSongs().size()) + kHeaderSpace;
+    float height = kRowStep * static_cast<float>(shownSongCount(group)) + kHeaderSpace;
     if (group->getHasLevelReward()) height += kGiftRow;
     if (group->getRewardSong()) height += kRowStep;
     return height;
@@ -84,7 +92,12 @@ void LevelSongGroupItem::initSongListView() {
     float y = m_itemSize.height - 50;
     const std::vector<SongRecordModel*> songs =
         m_group ? m_group->getSongs() : std::vector<SongRecordModel*>();
-    const int count = static_cast<int>(songs.size()) < kMaxSongs ? static_cast<int>(songs.size()) : kMaxSongs;
+    const int count = static_cast<int>(shownSongCount(m_group));
+    if (songs.size() > static_cast<size_t>(count) && m_cappedGroup != m_group) {
+        m_cappedGroup = m_group;
+        TF_LOGW("level %d has %zu songs; its row shows the first %d", m_group->getLevelIndex(), songs.size(),
+                count);
+    }
     for (int i = 0; i < count; ++i) {
         SongRecordModel* record = songs[i];
         BaseSongSelectItem*& slot = m_songItems[i];

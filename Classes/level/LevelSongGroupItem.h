@@ -17,8 +17,8 @@ class LevelSongGroupItem : public tf::Node {
     // Null when the node cannot be made.
     static LevelSongGroupItem* create(LevelSongGroupModel* group, const tf::Size& itemSize,
                                       const tf::Size& songItemSize);
-    // The row's height for a group: 180 a song and 55 for the header, plus 84 for an unopened gift row and
-    // 180 for a reward song.
+    // The row's height for a group: 180 a song (five at most) and 55 for the header, plus 84 for an unopened
+    // gift row and 180 for a reward song.
     static float getLevlGroupItemHeight(const LevelSongGroupModel* group);
 
     // Reuses the row for another (or the same) group.
@@ -56,6 +56,8 @@ class LevelSongGroupItem : public tf::Node {
 
     // Owned by the record manager.
     LevelSongGroupModel* m_group = nullptr;
+    // The last group whose surplus songs were reported, so a refill does not report it again.
+    const LevelSongGroupModel* m_cappedGroup = nullptr;
     tf::Size m_itemSize;
     tf::Size m_songItemSize;
     tf::Sprite* m_header = nullptr;

@@ -370,3 +370,60 @@ TEST_F(SongListPage, TheBuySpotlightFinishesOnItsButtonAndStartsThatCellsVideo) 
 }
 
 }  // namespace
+
+namespace {
+
+// The preview of a video song hands its confirm to the page, which runs the song's video; the watched
+// video closes the preview, unlocks the song and starts it. With no video loaded yet the player is told and
+// the handler waits for one.
+TEST_F(SongListPage, APreviewedVideoSongUnlocksThroughThePagesVideoAndTheWatchedVideoClosesThePreview) {
+    for (bool loaded : {false, true}) {
+        SCOPED_TRACE(loaded ? "video loaded" : "video loads while the handler waits");
+        if (loaded) {
+            // A fresh stage and fresh player data for the second round.
+            TearDown();
+            SetUp();
+        }
+        m_settings.rewarded.load = tf::AdLoadMode::Delay;
+        m_settings.rewarded.loadSeconds = 1.0;
+        ASSERT_NE(showPage(), nullptr);
+        if (loaded) {
+            MobileAdsLibrary::getInstance()->requestRewardedAds();
+            ASSERT_TRUE(waitUntil([] { return MobileAdsLibrary::getInstance()->isRewardedAdLoaded(); }));
+        }
+        m_page->showUnlockDialog(SongRecordManager::getInstance()->getRecord(12));
+        frames(2);
+        tf::Node* dialog = m_harness->runningScene()->getChildByName("unlock");
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(m_harness->tapNode(static_cast<UnlockSongDialog*>(dialog)->getConfirmButton()));
+        frames(1);
+        EXPECT_EQ(m_harness->runningScene()->getChildByName("unlock"), dialog) << "open while the video runs";
+        EXPECT_EQ(m_page->getVideoSongId(), 12);
+        EXPECT_EQ(alerts(getLocalString("video_not_available")), loaded ? 0 : 1);
+
+        // The viewed callback runs in the frame that unlocks the song; the playing scene comes a frame later.
+        ASSERT_TRUE(waitUntil([] { return SongRecordManager::getInstance()->getRecord(12)->getIsUnlcoked(); },
+                              60 * 8));
+        EXPECT_EQ(m_harness->runningScene()->getChildByName("unlock"), nullptr);
+        EXPECT_EQ(SongRecordManager::getInstance()->getFromType(), "ad");
+        EXPECT_TRUE(songStarted(12));
+
+        std::vector<std::string> songEvents;
+        bool openedForTheSong = false;
+        for (const auto& e : m_host->analytics().events()) {
+            if (e.sdk == "ThinkingAnalyticsLibrary" && e.name.rfind("ad_reward_", 0) == 0) {
+                songEvents.push_back(e.name);
+                EXPECT_EQ(e.params, (std::vector<std::pair<std::string, std::string>>{
+                                        {"reward_scenario", "unlocksong"}, {"reward_song", "12"}}));
+            }
+            if (e.name == "REWARDED_OPEN")
+                openedForTheSong = !e.params.empty() && e.params[0].second == "LEVEL_VIDEO_SONG";
+        }
+        EXPECT_EQ(songEvents,
+                  loaded ? (std::vector<std::string>{"ad_reward_click", "ad_reward_show", "ad_reward_given"})
+                         : (std::vector<std::string>{"ad_reward_click", "ad_reward_given"}));
+        EXPECT_TRUE(openedForTheSong);
+    }
+}
+
+}  // namespace

@@ -219,6 +219,8 @@ TEST_F(SongListParts, GroupHeightsCountSongsGiftAndRewardSong) {
         {3, true, false, 775},
         {1, false, false, 235},
         {5, false, false, 955},
+        // A catalogue that puts more songs on a level than a row holds: the row counts the five it shows.
+        {7, true, false, 1135},
         // Both: the gift row sits above the reward song instead of under it.
         {3, true, true, 859},
     };
@@ -230,6 +232,21 @@ TEST_F(SongListParts, GroupHeightsCountSongsGiftAndRewardSong) {
         EXPECT_FLOAT_EQ(LevelSongGroupItem::getLevlGroupItemHeight(&group), c.height)
             << c.songs << " songs, reward song " << c.rewardSong << ", gift " << c.gift;
     }
+
+    // The row of such a level lays out the five it counts, its reward song straight below the fifth.
+    LevelSongGroupModel crowded;
+    crowded.setLevelIndex(1);
+    for (int i = 0; i < 7; ++i) crowded.getSongs().push_back(record(13));
+    crowded.setRewardSong(record(16));
+    const float h = LevelSongGroupItem::getLevlGroupItemHeight(&crowded);
+    EXPECT_FLOAT_EQ(h, 955 + 180);
+    LevelSongGroupItem* row = LevelSongGroupItem::create(&crowded, tf::Size(714, h), tf::Size(666, 164));
+    ASSERT_NE(row, nullptr);
+    m_harness->runningScene()->addChild(row);
+    EXPECT_EQ(m_harness->findAllByType<SongSelectItem>(row).size(), 5u);
+    ASSERT_NE(row->getRewardSongItem(), nullptr);
+    EXPECT_FLOAT_EQ(row->getRewardSongItem()->getPositionY(), h - 50 - 5 * 180);
+    row->removeFromParent();
 }
 
 TEST_F(SongListParts, AReusedGroupRowKeepsOrdinaryCellsAndDropsTheSurplus) {
