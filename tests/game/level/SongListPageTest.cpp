@@ -427,3 +427,37 @@ TEST_F(SongListPage, APreviewedVideoSongUnlocksThroughThePagesVideoAndTheWatched
 }
 
 }  // namespace
+
+namespace {
+
+// A first active day as the retention milestones see it, answering for as long as it lives.
+class FirstDay : public ActiveDaySource {
+  public:
+    FirstDay() { AHAEventsManager::setActiveDaySource(this); }
+    ~FirstDay() override { AHAEventsManager::setActiveDaySource(nullptr); }
+    bool isActiveFirstDay() override { return true; }
+    bool isActiveSecondDay() override { return false; }
+};
+
+TEST_F(SongListPage, ShowingTheSongsTabMarksItsRetentionMilestone) {
+    FirstDay day;
+    ASSERT_NE(showPage(), nullptr);
+    EXPECT_FALSE(AHAEventsManager::getInstance()->isTracked(1)) << "opening on the songs tab is no switch";
+    selectTab(SONG_RANK_LEVEL);
+    EXPECT_FALSE(AHAEventsManager::getInstance()->isTracked(1));
+    selectTab(SONG_RANK_SONGS);
+    EXPECT_TRUE(AHAEventsManager::getInstance()->isTracked(1));
+}
+
+TEST_F(SongListPage, ThePagesOpacityReachesEveryRowAndTheTabs) {
+    ASSERT_NE(showPage(), nullptr);
+    m_page->setOpacity(90);
+    SongSelectItem* cell = cellOf(10);
+    ASSERT_NE(cell, nullptr);
+    for (tf::Node* node :
+         std::initializer_list<tf::Node*>{m_page, m_page->getTabControl()->getMusicIcon(), cell,
+                                          cell->getTitleLabel(), cell->getFirstButton()})
+        EXPECT_EQ(node->getOpacity(), 90);
+}
+
+}  // namespace
