@@ -283,6 +283,29 @@ TEST_F(SongListParts, AReusedGroupRowKeepsOrdinaryCellsAndDropsTheSurplus) {
     EXPECT_EQ(static_cast<int>(m_harness->findAllByType<SongSelectItem>(row).size()), 2);
 }
 
+// The centre tab's word is a plain label: a language change gives it the new word, and the music icon and
+// the word are centred again together for the new width.
+TEST_F(SongListParts, ALanguageChangeRecentresTheSongsTabsIconAndWord) {
+    TabRankChartControl* tabs = TabRankChartControl::create(SONG_RANK_SONGS);
+    ASSERT_NE(tabs, nullptr);
+    m_harness->runningScene()->addChild(tabs);
+    const float w = tabs->getContentSize().width;
+    auto centredPair = [&] {
+        tf::Sprite* icon = tabs->getMusicIcon();
+        tf::Label* word = tabs->getLabel(1);
+        const float iconWidth = icon->getContentSize().width * icon->getScaleX();
+        const float wordWidth = word->getContentSize().width * word->getScaleX();
+        EXPECT_FLOAT_EQ(icon->getPositionX(), (w + iconWidth - wordWidth) / 2);
+        EXPECT_FLOAT_EQ(word->getPositionX(), icon->getPositionX());
+        EXPECT_FLOAT_EQ(tabs->getMusicIconSelected()->getPositionX(), icon->getPositionX());
+        return wordWidth;
+    };
+    const float before = centredPair();
+    MultiLanguageManager::getInstance()->changeLanguage(7);  // Russian
+    EXPECT_EQ(m_harness->textOf(tabs->getLabel(1)), getLocalString("rank_songs"));
+    EXPECT_NE(centredPair(), before) << "the new word has another width";
+}
+
 TEST_F(SongListParts, TheTabControlsThirdsSelectLevelSongsAndLiked) {
     TabRankChartControl* tabs = TabRankChartControl::create(SONG_RANK_SONGS);
     ASSERT_NE(tabs, nullptr);
