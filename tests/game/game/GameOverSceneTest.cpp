@@ -340,6 +340,33 @@ TEST_F(GameOverSceneTest, TheRandomButtonStartsASong) {
     EXPECT_NE(SongRecordManager::getInstance()->getCurPlaySong(), nullptr);
 }
 
+TEST_F(GameOverSceneTest, ARowChosenAtTheEndOfADragOfTheListIsNoChoice) {
+    playedBefore();
+    GameOverScene* scene = showResult(Run());
+    ASSERT_NE(scene, nullptr);
+    ASSERT_TRUE(countUpDone(scene));
+    ASSERT_NE(scene->getSongTable(), nullptr);
+    tf::TableView* view = scene->getSongTable()->getTableView();
+    ASSERT_NE(view, nullptr);
+    // Beside the rows' buttons, on the first row's cover.
+    const tf::Vec2 from = view->convertToWorldSpace(tf::Vec2(60.0f, view->getViewSize().height - 60.0f));
+    m_harness->touchBegan(from);
+    m_harness->touchMoved(from + tf::Vec2(0.0f, -20.0f));
+    m_harness->touchMoved(from + tf::Vec2(0.0f, -60.0f));
+    m_harness->touchEnded(from + tf::Vec2(0.0f, -60.0f));
+    ASSERT_TRUE(view->isTouchMoved());
+    SongRecordModel* song = SongRecordManager::getInstance()->getRecord(kSongId);
+    scene->_songItemSelect(nullptr, song);
+    frames(3);
+    EXPECT_EQ(running<GameOverScene>(), scene);
+    // A still tap is a choice again.
+    m_harness->tap(from);
+    ASSERT_FALSE(view->isTouchMoved());
+    scene->_songItemSelect(nullptr, song);
+    frames(3);
+    EXPECT_NE(running<GameScene>(), nullptr);
+}
+
 TEST_F(GameOverSceneTest, LikeStoresTheSongsLikedState) {
     playedBefore();
     GameOverScene* scene = showResult(Run());
