@@ -367,6 +367,41 @@ TEST_F(GameOverSceneTest, ARowChosenAtTheEndOfADragOfTheListIsNoChoice) {
     EXPECT_NE(running<GameScene>(), nullptr);
 }
 
+// On a tall screen (twice as high as wide or more) everything from the title to the reward row stands 70
+// points lower; the top bar and the bottom bar stay.
+class ResultScreenHeight : public ResultPlay, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ResultScreenHeight, ATallScreenLowersTheResultsBySeventy) {
+    const bool tall = GetParam();
+    m_frameSize = tall ? tf::Size(1080.0f, 2340.0f) : tf::Size(720.0f, 1280.0f);
+    Run run;
+    run.diamonds = 2;
+    run.newRecord = true;
+    GameOverScene* scene = showResult(run);
+    ASSERT_NE(scene, nullptr);
+    const float t = tall ? 70.0f : 0.0f;
+    ASSERT_EQ(scene->getSlots().size(), 3u);
+    for (tf::Node* slot : scene->getSlots()) EXPECT_FLOAT_EQ(slot->getPositionY(), 1280.0f * 0.82f - t);
+    EXPECT_FLOAT_EQ(scene->getScoreLabel()->getPositionY(), 1280.0f * 0.72f - t);
+    ASSERT_NE(scene->getBestBadge(), nullptr);
+    EXPECT_FLOAT_EQ(scene->getBestBadge()->getPositionY(), 1280.0f * 0.72f - t + 27.0f);
+    ASSERT_EQ(scene->getRewardPills().size(), 3u);
+    for (tf::Node* pill : scene->getRewardPills()) EXPECT_FLOAT_EQ(pill->getPositionY(), 1280.0f * 0.65f - t);
+    ASSERT_NE(scene->getLikeBtn(), nullptr);
+    EXPECT_FLOAT_EQ(scene->getLikeBtn()->getPositionY(), 1280.0f * 0.915f - t);
+    tf::Node* title = scene->getChildByName("title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_FLOAT_EQ(title->getPositionY(), 1280.0f * 0.915f - t);
+    EXPECT_FLOAT_EQ(scene->getBottomBar()->getPositionY(), 238.0f);
+    ASSERT_NE(scene->getTopBar(), nullptr);
+    EXPECT_FLOAT_EQ(scene->getTopBar()->getPositionY(), 1280.0f - 120.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ResultScreenHeight, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "tall" : "ordinary");
+                         });
+
 TEST_F(GameOverSceneTest, LikeStoresTheSongsLikedState) {
     playedBefore();
     GameOverScene* scene = showResult(Run());
