@@ -215,6 +215,67 @@ TEST_F(Blocks, TheHandGesturesAreCachedPerKindAndEachCallGivesAFreshAction) {
     EXPECT_FLOAT_EQ(none->getDuration(), 0.0f);
 }
 
+TEST_F(Blocks, SongTilesTakeTheFirstSongHandTheHandAloneOrTheStartLabel) {
+    useShippedAssets();
+    GameData::getInstance()->setBlockUnitWidth(180.0f);
+    GameData::getInstance()->setBlockUnitHeight(320.0f);
+    tf::SpriteFrameCache* frames = tf::SpriteFrameCache::getInstance();
+    frames->addSpriteFramesWithFile("img/block1.plist");
+    enum Guide { FirstSong, HandOnly, StartLabel };
+    struct Case {
+        const char* name;
+        Guide guide;
+        float length;
+        int col;
+        const char* hand;  // the hand's picture, or null for none
+        bool mirrored;
+        float y;  // of the hand or the label
+        bool startsTheGame;
+    } cases[] = {
+        {"firstSongShort", FirstSong, 1.0f, 0, "game_guide/shou0.png", false, 160.0f, true},
+        {"firstSongLong", FirstSong, 2.0f, 1, "game_guide/shou2.png", false, 0.34f * 320.0f, true},
+        {"firstSongRightColumn", FirstSong, 1.0f, 3, "game_guide/shou0.png", true, 160.0f, true},
+        {"handOnlyLong", HandOnly, 2.0f, 2, "game_guide/shou0.png", false, 320.0f, false},
+        {"labelShort", StartLabel, 1.0f, 0, nullptr, false, 160.0f, true},
+        {"labelLong", StartLabel, 2.0f, 1, nullptr, false, 32.0f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tf::RefPtr<SongNoteModel> n = note("c1[L]");
+        n->setTileLength(c.length);
+        BlockNode* tile = BlockNode::create(n.get(), {}, BLOCK_TYPE_NOTE);
+        ASSERT_NE(tile, nullptr);
+        tile->setColIndex(c.col);
+        if (c.guide == FirstSong) tile->enableFirstSongMode();
+        if (c.guide == HandOnly) tile->enableHandGuesture();
+        if (c.guide == StartLabel) tile->enableStartMode();
+        EXPECT_EQ(tile->getIsStartBlock(), c.startsTheGame);
+        EXPECT_EQ(tile->getHasGuideGuesture(), c.hand != nullptr);
+        if (!c.hand) {
+            EXPECT_EQ(tile->getHand(), nullptr);
+            ASSERT_NE(tile->getStartLabel(), nullptr);
+            EXPECT_FLOAT_EQ(tile->getStartLabel()->getPositionY(), c.y);
+            EXPECT_FLOAT_EQ(tile->getStartLabel()->getScale(), 0.8f);
+            continue;
+        }
+        ASSERT_NE(tile->getHand(), nullptr);
+        EXPECT_EQ(tile->getHand()->getSpriteFrame(), frames->getSpriteFrameByName(c.hand));
+        EXPECT_EQ(tile->getHand()->getPosition(), tf::Vec2(90.0f, c.y));
+        EXPECT_EQ(tile->getHand()->isFlippedX(), c.mirrored);
+        EXPECT_EQ(tile->getHand()->getAnchorPoint(),
+                  c.mirrored ? tf::Vec2(0.884f, 0.633f) : tf::Vec2(0.116f, 0.633f));
+    }
+    // The start tile keeps its own label and takes neither guide.
+    BlockNode* start = BlockNode::create(BLOCK_TYPE_START);
+    ASSERT_NE(start, nullptr);
+    tf::Node* label = start->getStartLabel();
+    start->enableFirstSongMode();
+    start->enableStartMode();
+    EXPECT_EQ(start->getHand(), nullptr);
+    EXPECT_FALSE(start->getHasGuideGuesture());
+    EXPECT_EQ(start->getStartLabel(), label);
+}
+
 TEST_F(Blocks, TutorialTileShowsTheHandAndTheTapGlowUntilTheGuideStops) {
     useShippedAssets();
     GameData::getInstance()->setBlockUnitWidth(180.0f);
