@@ -470,6 +470,8 @@ void ShopStore::onSongVideoViewed(int unlockType) {
 }
 
 void ShopStore::startSongPlay(int songId) {
+    // The day's song: its price button takes the bought look, not the disc. The disc stays to play the song
+    // again, and a price button left active would take the price a second time.
     if (m_disc && m_disc->getName() == std::to_string(songId)) {
         m_taken.taken[2] = 1;
         storeTakenFlags();

@@ -364,10 +364,14 @@ TEST_F(ShopPage, TheSongOfTheDayIsBoughtAtHalfPriceAndStarted) {
     const bool goldSong = song->getUnlockType() == SONG_UNLOCK_GOLD;
     const int price = data->getDiscountSongValue();
     setBalances(goldSong ? price : 0, goldSong ? 0 : price);
+    MySprite* priceButton = button(card(0, 2));
+    ASSERT_NE(priceButton, nullptr);
+    tf::RefPtr<MySprite> keepButton(priceButton);
     page->unlockSong(song);
     EXPECT_EQ(gold() + diamonds(), 0);
     EXPECT_TRUE(record(id)->getIsUnlcoked());
     EXPECT_EQ(data->getDailyReward(), "0_0_1");
+    EXPECT_FALSE(priceButton->isVisible() || priceButton->isEnabled()) << "the song is not sold twice";
     // Another gold song costs its full value: too little opens the exchange and an alert.
     SongRecordModel* other = nullptr;
     for (int i = 0; i < SongRecordManager::getInstance()->getRecordCount(); ++i) {
