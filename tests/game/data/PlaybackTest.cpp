@@ -223,6 +223,15 @@ TEST_F(Playback, BeforePreloadNotesAreDroppedButEffectsSound) {
     ASSERT_EQ(effects.size(), 1u);
     EXPECT_EQ(effects[0].path, "audio/error_piano.mp3");
     EXPECT_FALSE(effects[0].loop);
+    // Nothing sounds on the Java side yet, so there is nothing to stop; the preload request goes out.
+    SoundNotePlayer::getInstance()->stopAll();
+    EXPECT_TRUE(m_java->calls.empty());
+    SoundNotePlayer::getInstance()->startPreloadingNotes();
+    SoundNotePlayer::getInstance()->setIsNotesPreloaded(true);
+    SoundNotePlayer::getInstance()->stopAll();
+    ASSERT_EQ(m_java->calls.size(), 2u);
+    EXPECT_EQ(m_java->calls[0].method, "startPreload");
+    EXPECT_EQ(m_java->calls[1].method, "stopAll");
 }
 
 TEST_F(Playback, MixingCallsGoInPairs) {
