@@ -232,6 +232,28 @@ TEST_F(ReliveDialog, WithoutAVideoTheDialogWaitsFiveSecondsThenAlertsAndStaysWit
     EXPECT_EQ(m_confirmed + m_dismissed, 0);
 }
 
+TEST_F(ReliveDialog, TheCountdownCallbackShowsTheBannerAndCountsOnFromTheTimeLeft) {
+    settings().rewarded.load = tf::AdLoadMode::Never;
+    GameReliveDialog* dialog = open(RELIVE_TYPE_VIDEO, 10, 100);
+    ASSERT_NE(dialog, nullptr);
+    seconds(1.0f);
+    ASSERT_TRUE(m_harness->tapNode(dialog->getVideoBtn()));  // no video: the countdown stops
+    seconds(5.5f);
+    ASSERT_FALSE(dialog->isCounting());
+    const float left = dialog->getTimeLeft();
+    EXPECT_NEAR(left, 4.0f, 0.1f);
+    MobileAdsLibrary::getInstance()->setBannerVisible(false);
+    dialog->onCountingDownCallback(nullptr);
+    EXPECT_EQ(lastBanner(), "true");
+    EXPECT_TRUE(dialog->isCounting());
+    seconds(1.0f);
+    EXPECT_NEAR(dialog->getTimeLeft(), left - 1.0f, 0.05f);
+    EXPECT_EQ(m_dismissed, 0);
+    seconds(3.5f);
+    EXPECT_EQ(m_dismissed, 1);
+    EXPECT_EQ(m_confirmed, 0);
+}
+
 // The ways a relive is paid, through a real failed run.
 struct PaidCase {
     const char* name;
