@@ -18,6 +18,7 @@
 #include "home/HomePageUpDialog.h"
 #include "home/HomePageUpSongDialog.h"
 #include "home/HomePageUpgradeBtnDialog.h"
+#include "myad/AHAEventsManager.h"
 
 namespace {
 
@@ -381,6 +382,38 @@ TEST_F(HomePageFlow, UpSongDialogListsTheLevelsSongs) {
     frames(2);
     EXPECT_EQ(order, (std::vector<std::string>{"dismiss", "next"}));
     EXPECT_EQ(m_harness->findByType<HomePageUpSongDialog>(), nullptr);
+}
+
+// The level songs dialog reports its two retention milestones (a song picked, the dialog closed) only at
+// player level 2.
+TEST_F(HomePageFlow, UpSongDialogReportsItsMilestonesOnlyAtLevelTwo) {
+    // Static: a failed check must not leave the manager pointing at a gone source.
+    static struct Active : ActiveDaySource {
+        bool isActiveFirstDay() override { return true; }
+        bool isActiveSecondDay() override { return true; }
+    } active;
+    AHAEventsManager::setActiveDaySource(&active);
+    for (int level : {3, 2}) {
+        SCOPED_TRACE(level);
+        freshPlayer();
+        AHAEventsManager::destroyInstance();
+        stage();
+        levelUpTo(level);
+        auto* songs = dialog<HomePageUpSongDialog>();
+        songs->setSongSelectCallback([](tf::Ref*, SongRecordModel*) {});
+        scene()->addChild(songs, 101);
+        frames(20);
+        ASSERT_NE(songs->getPlayButton(0), nullptr);
+        EXPECT_TRUE(m_harness->tapNode(songs->getPlayButton(0)));
+        frames(2);
+        EXPECT_EQ(AHAEventsManager::getInstance()->isTracked(7), level == 2);
+        EXPECT_FALSE(AHAEventsManager::getInstance()->isTracked(8));
+        songs->onCancelClick(nullptr);
+        frames(2);
+        EXPECT_EQ(AHAEventsManager::getInstance()->isTracked(8), level == 2);
+    }
+    AHAEventsManager::setActiveDaySource(nullptr);
+    AHAEventsManager::destroyInstance();
 }
 
 TEST_F(HomePageFlow, UpgradeButtonArrowsClimbAndReturn) {
