@@ -247,6 +247,28 @@ TEST_F(Profile, TheRowsOpenWhatTheyName) {
     EXPECT_NE(dynamic_cast<MedalScene*>(m_harness->runningScene()), nullptr);
 }
 
+// The rows let their touches through: a drag that starts on a row scrolls the list and opens nothing.
+TEST_F(Profile, ADragStartingOnARowScrollsTheList) {
+    ASSERT_NE(openProfile(), nullptr);
+    PersonLayer* page = person();
+    SettingItem* email = page->getRow(PERSON_ROW_EMAIL);
+    showRow(page, email);
+    const float before = page->getScrollView()->getContentOffset().y;
+    const tf::Vec2 start = rowPoint(email);
+    m_harness->touchBegan(start);
+    for (int step = 1; step <= 10; ++step) {
+        m_harness->touchMoved(start - tf::Vec2(0, 20.0f * static_cast<float>(step)));
+        frames(1);
+    }
+    m_harness->touchEnded(start - tf::Vec2(0, 200));
+    frames(2);
+    EXPECT_LT(page->getScrollView()->getContentOffset().y, before - 100.0f);
+    int emails = 0;
+    for (const auto& call : m_host->functions().calls())
+        if (call.method == "doSendEmail") ++emails;
+    EXPECT_EQ(emails, 0);
+}
+
 TEST_F(Profile, TheSoundSwitchStoresTheStateAndSoundsOneNoteOnlyWhenSwitchedOn) {
     ASSERT_NE(openProfile(), nullptr);
     PersonLayer* page = person();
