@@ -7,6 +7,7 @@
 #include "frame/SplashScene.h"
 #include "frame/TunefrostApplication.h"
 #include "frame/GameConfig.h"
+#include "frame/MultiLanguageManager.h"
 #include "home/FirstSongScene.h"
 
 namespace tftest {
@@ -85,6 +86,49 @@ TEST_F(FirstSongTest, TheEndOfThePreviewStartsItAgain) {
     tf::NotificationCenter::getInstance()->postNotification("listen_finish");
     EXPECT_TRUE(SongManager::getInstance()->getIsInListen());
     EXPECT_EQ(SongManager::getInstance()->getCurSongID(), kTrialId);
+}
+
+// In every offered language the headphone hint and its picture make one line centred under the play
+// button; a hint wider than 610 wraps into 610 x 100.
+TEST_F(FirstSongTest, TheHeadphoneHintStaysCentredWithItsPictureInEveryLanguage) {
+    MultiLanguageManager* languages = MultiLanguageManager::getInstance();
+    languages->init("data/language_support.json");
+    int checked = 0;
+    bool wrapped = false;
+    const int offered = languages->getSupportLanguageCount();
+    for (int i = 0; i < offered; ++i) {
+        const auto& language = languages->getDisplayNameList()[static_cast<size_t>(i)];
+        SCOPED_TRACE(language.name);
+        m_harness.reset();
+        m_host.reset();
+        languages->loadLanguage(language.value, false);
+        FirstSongScene* scene = runFirstSong();
+        ASSERT_NE(scene, nullptr);
+        auto* hint = scene->getChildByName<tf::Label*>("headphone_tips");
+        ASSERT_NE(hint, nullptr);
+        tf::Sprite* picture = nullptr;
+        for (tf::Node* child : scene->getChildren()) {
+            auto* sprite = dynamic_cast<tf::Sprite*>(child);
+            if (sprite && child != hint && child->getAnchorPoint() == tf::Vec2(1.0f, 0.0f) &&
+                child->getPositionY() == hint->getPositionY())
+                picture = sprite;
+        }
+        ASSERT_NE(picture, nullptr);
+        const float left = picture->getPositionX() - picture->getContentSize().width;
+        const float right = hint->getPositionX() + hint->getContentSize().width;
+        EXPECT_NEAR((left + right) / 2, 360.0f, 0.5f);
+        EXPECT_NEAR(hint->getPositionX() - picture->getPositionX(), 10.0f, 0.01f);
+        EXPECT_LE(hint->getContentSize().width, 610.0f);
+        if (hint->getContentSize().width == 610.0f) {
+            wrapped = true;
+            EXPECT_FLOAT_EQ(hint->getContentSize().height, 100.0f);
+        }
+        ++checked;
+    }
+    EXPECT_EQ(checked, 13) << "the shipped list offers 13 languages";
+    EXPECT_TRUE(wrapped) << "some language's hint is long enough to wrap";
+    languages->reset();
+    languages->loadLanguage(0, false);
 }
 
 TEST_F(FirstSongTest, MeteorsComeAfterTheFirstCountdownAndLeaveAcrossTheSky) {
