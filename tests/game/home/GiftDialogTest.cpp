@@ -217,6 +217,37 @@ TEST_F(Gift, NoVideoLoadedAlertsAndTheFlowEndsCancelled) {
     EXPECT_EQ(diamonds(), 15);
 }
 
+// The two unwired video members: a shown video doubles the gift half a second later and closes it; a
+// cancel brings the close button back and lets the doubling button take a tap again.
+TEST_F(Gift, TheUnwiredVideoMembersDoubleLaterOrBringTheCloseButtonBack) {
+    for (bool shown : {false, true}) {
+        SCOPED_TRACE(shown ? "shown" : "cancelled");
+        m_harness.reset();
+        m_host.reset();
+        m_notices->posts.clear();
+        setBalances(0, 10);
+        HomePageGiftDialog* dialog = open(5, 0, true);
+        ASSERT_TRUE(waitUntil(
+            [&] { return dialog->getDoubleButton() && dialog->getDoubleButton()->isVisible(); }, 60 * 4));
+        dialog->getCloseButton()->setVisible(false);
+        dialog->getDoubleButton()->setCallbackActiveTimes(1);
+        if (!shown) {
+            dialog->onVideoAdsCanceled();
+            EXPECT_TRUE(dialog->getCloseButton()->isVisible());
+            EXPECT_EQ(dialog->getDoubleButton()->getCallbackActiveTimes(), 0);
+            continue;
+        }
+        dialog->onVideoAdsShow();
+        seconds(0.4f);
+        EXPECT_EQ(dialog->getDiamondLabel()->getString(), "+5");
+        seconds(0.2f);
+        EXPECT_EQ(dialog->getDiamondLabel()->getString(), "+10");
+        ASSERT_TRUE(waitUntil([&] { return !open(); }, 60 * 4));
+        EXPECT_EQ(diamonds(), 20);
+        EXPECT_EQ(m_notices->values("diamond_up"), std::vector<int>{10});
+    }
+}
+
 class LevelGift : public Gift {
   protected:
     LevelRewardItem* row(int level) {
