@@ -210,9 +210,10 @@ TEST_F(HouseAds, TheAppWallShowsTheBannerBlocksTouchesAndClosesItself) {
         tf::Size(100, 100), [&below](tf::Ref*) { ++below; }, CLICK_EFFECT_TINT);
     under->setPosition(tf::Vec2(216, 384));
     harness.runningScene()->addChild(under);
-    AppWallLayer* wall = AppWallLayer::create();
-    ASSERT_NE(wall, nullptr);
-    harness.runningScene()->addChild(wall, 10);
+    // Held here so that the check after it closes can read it.
+    tf::RefPtr<AppWallLayer> wall(AppWallLayer::create());
+    ASSERT_NE(wall.get(), nullptr);
+    harness.runningScene()->addChild(wall.get(), 10);
     harness.step();
     EXPECT_EQ(m_host.recordsOf("setBannerVisible"),
               std::vector<std::string>{"AdmobLibrary.setBannerVisible(true)"});
@@ -220,7 +221,7 @@ TEST_F(HouseAds, TheAppWallShowsTheBannerBlocksTouchesAndClosesItself) {
     harness.step();
     EXPECT_EQ(below, 0) << "the wall takes every touch";
 
-    std::vector<MySprite*> close = harness.findAllByType<MySprite>(wall);
+    std::vector<MySprite*> close = harness.findAllByType<MySprite>(wall.get());
     ASSERT_EQ(close.size(), 1u);
     ASSERT_TRUE(harness.tapNode(close[0]));
     harness.step(2);
