@@ -68,14 +68,21 @@ void SignInManager::load() {
     }
 }
 
+// A sign-in dated today or later counts as taken. Year and day of the year are compared as one date: a
+// clock set back from January to the December before must neither offer the card again nor move the
+// stored date back (which would let the same days be signed in twice).
+bool SignInManager::signedInOnOrAfter(const tf::LocalDate& today) const {
+    if (m_lastYear != today.year) return m_lastYear > today.year;
+    return m_lastDayOfYear >= today.dayOfYear;
+}
+
 bool SignInManager::hasSignInToday() const {
-    const tf::LocalDate today = tf::Clock::getInstance()->localDate();
-    return m_lastYear >= today.year && m_lastDayOfYear >= today.dayOfYear;
+    return signedInOnOrAfter(tf::Clock::getInstance()->localDate());
 }
 
 void SignInManager::signIn() {
     const tf::LocalDate today = tf::Clock::getInstance()->localDate();
-    if (m_lastYear == today.year && m_lastDayOfYear >= today.dayOfYear) return;
+    if (signedInOnOrAfter(today)) return;
     ++m_signInDays;
     m_lastYear = today.year;
     m_lastMonth = today.month;

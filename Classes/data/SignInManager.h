@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/base/Ref.h"
+#include "engine/platform/Clock.h"
 #include "frame/Property.h"
 
 class SignInManager : public tf::Ref {
@@ -36,6 +37,7 @@ class SignInManager : public tf::Ref {
     SignInManager() = default;
     void load();
     bool streakContinues() const;
+    bool signedInOnOrAfter(const tf::LocalDate& today) const;
 
     int m_signInDays = 0;
     int m_lastYear = 0;

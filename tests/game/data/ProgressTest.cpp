@@ -116,6 +116,38 @@ TEST_F(Progress, SignInOncePerDayWithASevenDayCycle) {
     EXPECT_EQ(SignInManager::getInstance()->getTodaySignInRewardVal(), 10);
 }
 
+// A clock set back before the last sign-in neither offers today's sign-in again nor moves the stored date
+// back; a clock moved on past it opens the next day as usual.
+TEST_F(Progress, ASignInDatedLaterThanTodayCountsAsTaken) {
+    const struct {
+        const char* stored;
+        int year, month, day;
+        bool taken;
+    } cases[] = {
+        {"2027,1,2,1", 2026, 12, 31, true},     // set back over the new year
+        {"2026,6,15,165", 2026, 6, 10, true},   // set back within the year
+        {"2026,6,15,165", 2026, 6, 15, true},   // the same day
+        {"2026,6,15,165", 2026, 6, 16, false},  // the next day
+        {"2025,12,31,364", 2026, 1, 1, false},  // the next day, over the new year
+        {"2026,12,31,364", 2027, 1, 2, false},  // a later year with a smaller day of the year
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        store()->setStringForKey("latest_login", c.stored);
+        store()->setIntegerForKey("login_days", 4);
+        setDate(c.year, c.month, c.day);
+        restart();
+        SignInManager* signIn = SignInManager::getInstance();
+        EXPECT_EQ(signIn->hasSignInToday(), c.taken);
+        signIn->signIn();
+        EXPECT_EQ(store()->getIntegerForKey("login_days"), c.taken ? 4 : 5);
+        if (c.taken) {
+            EXPECT_EQ(store()->getStringForKey("latest_login"), c.stored);
+        }
+        EXPECT_TRUE(signIn->hasSignInToday());
+    }
+}
+
 TEST_F(Progress, SignInStreaksAcrossTheNewYear) {
     m_assets.write("data/init.json",
                    R"({"gold_for_signin_init":20,"gold_for_signin_acc":10,"gold_for_signin_max":60,)"
