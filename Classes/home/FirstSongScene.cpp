@@ -1,6 +1,8 @@
 // The first-song scene.
 #include "home/FirstSongScene.h"
 
+#include <algorithm>
+
 #include "data/GameData.h"
 #include "data/SongManager.h"
 #include "data/SongRecordManager.h"
@@ -24,6 +26,9 @@ namespace {
 
 constexpr float kHintMaxWidth = 610.0f;
 constexpr float kHintBelowButton = 155.0f;
+constexpr float kTitleY = 0.92f;     // of the window height
+constexpr float kDiscY = 980.0f;     // in the background picture, made for 720 x 1280
+constexpr float kDesignH = 1280.0f;  // the background picture's height
 
 void track(const char* event) {
     if (ThinkingAnalyticsLibrary* analytics = ThinkingAnalyticsLibrary::getInstance())
@@ -39,6 +44,15 @@ tf::Sprite* frameSprite(const char* name) {
 int randomInt() { return tf::Random::getInstance()->nextInt(); }
 
 }  // namespace
+
+float FirstSongScene::discYInBackground(float winHeight, float bgHeight, float bgScale) {
+    if (bgScale <= 0.0f) return kDiscY;
+    // The record keeps, under the title picture, the distance it has on the screen the picture is made
+    // for; a wider screen scales the picture by its width and would otherwise push the record's top off.
+    const float underTitle = kTitleY * winHeight - (kTitleY * kDesignH - kDiscY) * bgScale;
+    const float bgBottom = winHeight / 2 - bgHeight * bgScale / 2;
+    return std::min(kDiscY, (underTitle - bgBottom) / bgScale);
+}
 
 const std::vector<tf::Vec2>& FirstSongScene::meteorShower(int random) {
     static const std::vector<tf::Vec2> showers[5] = {
@@ -82,15 +96,16 @@ void FirstSongScene::initView() {
         addChild(particles);
     }
     if (tf::Sprite* title = frameSprite("firstsong/firstsong_title_label.png")) {
-        title->setPosition(win.width * 0.5f, win.height * 0.92f);
+        title->setPosition(win.width * 0.5f, win.height * kTitleY);
         addChild(title);
     }
     m_disc = tf::Sprite::create("img/first_song/disc.png");
     if (m_disc && bg) {
-        m_disc->setPosition(bg->getContentSize().width / 2, 980.0f);
+        m_disc->setPosition(bg->getContentSize().width / 2,
+                            discYInBackground(win.height, bg->getContentSize().height, bg->getScale()));
         bg->addChild(m_disc);
     } else if (m_disc) {
-        m_disc->setPosition(win.width / 2, 980.0f);
+        m_disc->setPosition(win.width / 2, kDiscY);
         addChild(m_disc);
     }
     scheduleOnce(&FirstSongScene::onDelayRotatingDisc, 0.5f);

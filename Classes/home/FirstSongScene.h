@@ -43,6 +43,10 @@ class FirstSongScene : public CSceneEx {
     // Seconds before the first shower and between two showers, from one random integer in 0..2^31-1.
     static float firstMeteorDelay(int random) { return static_cast<float>(random % 3 + 3); }
     static float nextMeteorDelay(int random) { return static_cast<float>(random % 5 + 5); }
+    // The record's height in the background picture (made for 720 x 1280, drawn at bgScale in a window
+    // winHeight tall): 980, lowered on a screen whose width scales the picture so far that the record would
+    // leave its place under the title.
+    static float discYInBackground(float winHeight, float bgHeight, float bgScale);
     // The offsets of the shower chosen by one random integer.
     static const std::vector<tf::Vec2>& meteorShower(int random);
 

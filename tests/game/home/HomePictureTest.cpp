@@ -139,5 +139,36 @@ TEST_F(HomePicture, TheFirstSongScene) {
     EXPECT_GT(brightestAround(image, play->convertToWorldSpace(tf::Vec2(20, 20)), 6.0f), 300);
 }
 
+// On every screen shape the record lies whole between the title picture and the song's name; on a 4:3
+// screen the picture is scaled by the width and the record used to lose its top.
+struct Screen {
+    int w, h;
+};
+class FirstSongScreens : public HomePicture, public ::testing::WithParamInterface<Screen> {};
+
+TEST_P(FirstSongScreens, TheRecordStaysUnderTheTitle) {
+    const Screen s = GetParam();
+    open(s.w, s.h);
+    if (IsSkipped()) return;
+    FirstSongScene* scene = show(createFirstSongScene());
+    ASSERT_NE(scene, nullptr);
+    ASSERT_NE(scene->getDisc(), nullptr);
+    seconds(0.2f);
+    shot("home_first_song_" + std::to_string(s.w) + "x" + std::to_string(s.h));
+    const float winH = tf::Director::getInstance()->getWinSize().height;
+    tf::Sprite* disc = scene->getDisc();
+    const tf::Rect box = disc->getBoundingBox();
+    const float top = disc->getParent()->convertToWorldSpace(tf::Vec2(box.getMidX(), box.getMaxY())).y;
+    const float bottom = disc->getParent()->convertToWorldSpace(tf::Vec2(box.getMidX(), box.getMinY())).y;
+    EXPECT_LT(top, 0.92f * winH) << "the record's top reaches past the title";
+    EXPECT_GT(bottom, 0.323f * winH + 40.0f) << "the record covers the song's name";
+    if (s.w == 432) {
+        EXPECT_FLOAT_EQ(disc->getPositionY(), 980.0f) << "the screen the picture is made for";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, FirstSongScreens,
+                         ::testing::Values(Screen{432, 768}, Screen{768, 1024}, Screen{360, 780}));
+
 }  // namespace
 }  // namespace tftest
