@@ -5,6 +5,7 @@
 
 #include "engine/core/NotificationCenter.h"
 #include "frame/CStrinCfg.h"
+#include "frame/LabelFit.h"
 #include "frame/MultiLanguageManager.h"
 
 MultiLangLabelTTF::MultiLangLabelTTF() {
@@ -57,4 +58,10 @@ void MultiLangLabelTTF::updateView(const std::string& key) {
 void MultiLangLabelTTF::refreshLanguage() {
     setFontFile(MultiLanguageManager::getInstance()->getLanguageFont());
     setString(getLocalString(getLocalStringKey()));
+    if (m_fitWidth > 0.0f) fitLabelWidth(this, m_fitWidth);
+}
+
+void MultiLangLabelTTF::setFitWidth(float room) {
+    m_fitWidth = room;
+    if (room > 0.0f) fitLabelWidth(this, room);
 }

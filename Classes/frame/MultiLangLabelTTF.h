@@ -19,6 +19,9 @@ class MultiLangLabelTTF : public tf::Label {
     void updateView(const std::string& key);
     // Current font and the key's text again.
     void refreshLanguage();
+    // Keeps the text within `room` points of width from now on, in every language: a longer text is
+    // scaled down (frame/LabelFit), now and at each refresh. 0 or less: no limit.
+    void setFitWidth(float room);
 
     TF_STRING_PROPERTY(LocalStringKey)
 
@@ -26,4 +29,6 @@ class MultiLangLabelTTF : public tf::Label {
     MultiLangLabelTTF();
     bool initWithKey(const std::string& key, float fontSize, const tf::Size& dimensions,
                      tf::TextHAlignment hAlign, tf::TextVAlignment vAlign);
+
+    float m_fitWidth = 0.0f;
 };

@@ -117,7 +117,7 @@ void PurchaseDialog::initView() {
     tf::Sprite* title =
         qor_CreateSprite(gold ? "purchase/buy_coin_title_en.png" : "purchase/buy_diamond_title_en.png");
     title->setPosition(gold ? 372 : 422, h - 73);
-    m_bg->addChild(title);
+    m_bg->addChild(title, 0, "title");
 
     GameData* data = GameData::getInstance();
     m_counter = arialLabel(std::to_string(gold ? data->getGoldNum() : data->getDiamondNum()), 46,

@@ -30,6 +30,7 @@ constexpr const char* kArmatureName = "skin_huoqu_quansekuai";
 constexpr const char* kSkinMask = "mBgLayer";
 constexpr const char* kFadeTitle = "Fade";
 constexpr const char* kTypeKeyPrefix = "type_";
+constexpr float kSkinTitleMargin = 56.0f;  // a skin card less its title plate (169 of 202) and some air
 
 // The purchase movement of a skin type; "" for the types without one.
 std::string skinMovement(int type) {
@@ -136,6 +137,8 @@ void ShopStore::addSkinTopChild() {
         if (MultiLangLabelTTF* title = MultiLangLabelTTF::create(titleKey, 32, tf::Color3B::WHITE)) {
             title->setAnchorPoint(tf::Vec2(0.5f, 0.5f));
             title->setPosition(card->getContentSize().width / 2, card->getContentSize().height / 2 + 110);
+            // A long name ("Фиолетовый") is scaled to the card's title plate instead of reaching its edge.
+            title->setFitWidth(card->getContentSize().width - kSkinTitleMargin);
             card->addChild(title);
         }
         if (tf::Sprite* icon = addCentred(card, "skin/icon_" + name + "_1.png", tf::Vec2(0, -10))) {

@@ -30,6 +30,18 @@ namespace {
 
 class DialogPicture : public tftest::PictureOf<tftest::DialogStage> {
   protected:
+    // White letters in the right part of a purchase title (its word beside the currency picture): the title
+    // once showed two bars there instead of a word.
+    int titleLetterPixels(const tf::Image& image, PurchaseDialog* dialog) {
+        tf::Node* title = dialog->getBg()->getChildByName("title");
+        if (!title) return 0;
+        const tf::Size s = title->getContentSize();
+        int white = 0;
+        for (float x = 0.35f * s.width; x < s.width; x += 2)
+            for (float y = 0.2f * s.height; y < 0.8f * s.height; y += 2)
+                if (brightness(pixelAt(image, title->convertToWorldSpace({x, y}))) > 720) ++white;
+        return white;
+    }
     // The home scene after today's sign-in, with its song list tab, and a picture of it alone.
     HomeScene* home() {
         stage();
@@ -121,11 +133,13 @@ TEST_F(DialogPicture, PurchaseForms) {
     add(gold, "purchase_gold");
     frames(40);
     shot("dialog_purchase_gold", gold->getBg());
+    EXPECT_GT(titleLetterPixels(grab(), gold), 60);
     gold->removeFromParent();
     PurchaseDialog* diamond = PurchaseDialog::create(PURCHASE_DIAMOND);
     add(diamond, "purchase_diamond");
     frames(40);
     shot("dialog_purchase_diamond", diamond->getBg());
+    EXPECT_GT(titleLetterPixels(grab(), diamond), 60);
 }
 
 TEST_F(DialogPicture, CollectFlightMidWay) {

@@ -1,6 +1,7 @@
 // The profile tab, the language list and the medals scene drawn by the real renderer with the shipped
 // pictures and fonts, in English, Arabic, Chinese and Russian. Each picture is saved for a look; the texts
 // must fit the pictures they sit on in every one of these languages.
+#include <algorithm>
 #include <string>
 
 #include "ProfileStage.h"
@@ -24,6 +25,13 @@ const Language kLanguages[] = {{0, "english"}, {12, "arabic"}, {1, "chinese"}, {
 
 class ProfilePicture : public PictureOf<ProfileStage> {
   protected:
+    // Where the drawn part of a list's title bar ends: the bottom of the picture under its title label,
+    // less the four clear rows at the picture's foot.
+    static float titlePictureBottom(tf::Node* titleLabel) {
+        tf::Node* picture = titleLabel ? titleLabel->getParent() : nullptr;
+        if (!picture) return 0;
+        return picture->convertToWorldSpace(tf::Vec2(0, 0)).y + 4.0f;
+    }
     // Every label under root lies inside the picture it is drawn on (its nearest sprite ancestor that has
     // a size), so no text runs off its row, box or button; gives how many labels were measured.
     int labelsFit(tf::Node* root, const std::string& where) {
@@ -74,6 +82,12 @@ TEST_F(ProfilePicture, TheLanguageListInEachLanguage) {
         seconds(0.5f);
         shot(std::string("languages_") + language.folder);
         measured += labelsFit(scene, language.folder);
+        // The first row starts under the title bar, not under its picture (whose lowest rows are clear).
+        float firstTop = 0;
+        for (LanguageListItem* row : m_harness->findAllByType<LanguageListItem>(scene))
+            firstTop =
+                std::max(firstTop, row->convertToWorldSpace(tf::Vec2(0, row->getContentSize().height)).y);
+        EXPECT_LE(firstTop, titlePictureBottom(m_harness->findByName("title", scene)));
         // Each name stays clear of its tick.
         for (LanguageListItem* row : m_harness->findAllByType<LanguageListItem>(scene)) {
             if (!row->isRunning()) continue;
@@ -105,6 +119,10 @@ TEST_F(ProfilePicture, TheMedalsSceneAndAClaimDialogInEachLanguage) {
         seconds(0.5f);
         shot(std::string("medals_") + language.folder);
         measured += labelsFit(scene, language.folder);
+        tf::Node* first = scene->getListLayer()->getCell(0);
+        ASSERT_NE(first, nullptr);
+        EXPECT_LE(first->convertToWorldSpace(tf::Vec2(0, first->getContentSize().height)).y,
+                  titlePictureBottom(m_harness->findByName("title", scene)));
         m_harness->tapNode(scene->getListLayer()->getCell(0));
         seconds(0.5f);
         MedalRecievedDialog* dialog = m_harness->findByType<MedalRecievedDialog>();

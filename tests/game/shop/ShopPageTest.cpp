@@ -18,9 +18,12 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/io/UserDefault.h"
 #include "frame/CStrinCfg.h"
+#include "frame/MultiLangLabelTTF.h"
+#include "frame/MultiLanguageManager.h"
 #include "frame/MySprite.h"
 #include "game/GameScene.h"
 #include "level/LevelUpDialog.h"
+#include "shop/ShopRules.h"
 #include "shop/ShopStore.h"
 #include "game/home/DialogStage.h"
 
@@ -607,6 +610,43 @@ TEST_F(ShopPage, ExperienceRewardPaysTheLevelItReachesOnce) {
     EXPECT_EQ(scene()->getChildByName("level"), nullptr);
     EXPECT_EQ(notices.values("gold_up"), (std::vector<int>{gold2}));
     EXPECT_EQ(gold(), 100 + gold2) << "closing pays nothing more";
+}
+
+// A skin card's title stays on the card in every language, also when the language changes while the shop
+// is built (the long Russian "Фиолетовый" reached the edges of the card's title plate).
+TEST_F(ShopPage, SkinTitlesStayOnTheirCardsInEveryLanguage) {
+    ThemeManager* themes = ThemeManager::getInstance();
+    int violet = -1;
+    for (int i = 0; i < themes->getThemeCount(); ++i)
+        if (themes->getThemeList()[i] && themeTypeName(themes->getThemeList()[i]->getType()) == "violet")
+            violet = i;
+    ASSERT_GE(violet, 0);
+    MultiLanguageManager::getInstance()->init("data/language_support.json");
+    open();
+    std::array<int, shop::kSkinSlots> slots = shop::parseSkinSlots(GameData::getInstance()->getSkinTypeId());
+    slots[0] = violet;
+    GameData::getInstance()->setSkinTypeId(shop::formatSkinSlots(slots));
+    open();  // the same day: the stored slots
+    int checked = 0;
+    for (int language : {0, 7, 12, 1, 7}) {
+        SCOPED_TRACE(language);
+        MultiLanguageManager::getInstance()->changeLanguage(language);
+        for (int i = 0; i < shop::kSkinSlots; ++i) {
+            tf::Node* c = card(1, i);
+            if (!c) continue;
+            for (tf::Node* child : c->getChildren()) {
+                auto* title = dynamic_cast<MultiLangLabelTTF*>(child);
+                if (!title || title->getString().empty()) continue;
+                const tf::Rect box = title->getBoundingBox();
+                // inside the card's title plate (169 of its 202) with some air
+                EXPECT_GE(box.getMinX(), 27.5f) << title->getString();
+                EXPECT_LE(box.getMaxX(), c->getContentSize().width - 27.5f) << title->getString();
+                ++checked;
+            }
+        }
+    }
+    MultiLanguageManager::getInstance()->changeLanguage(0);
+    EXPECT_GE(checked, 5);
 }
 
 }  // namespace

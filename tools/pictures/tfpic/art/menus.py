@@ -288,9 +288,12 @@ def person_files():
 
 # ---- language list ------------------------------------------------------------------------------------------------
 def language_frames():
+    # The bar of the language list (a title bar 0.084 H high, the list right under it) and of the medals
+    # grid (centred at 0.956 H, the first cells' tops 0.82 H + 118 up): 114 high, its lowest 4 rows clear,
+    # so it reaches the top of the screen in both and covers neither list's first row.
     def title_bg(c):
-        c.rect(0, 0, 720, 120, fill=c.linear([(0, P.NIGHT), (1, "#1f2747")]))
-        c.rect(0, 117, 720, 3, fill=P.FROST, opacity=0.6)
+        c.rect(0, 0, 720, 110, fill=c.linear([(0, P.NIGHT), (1, "#1f2747")]))
+        c.rect(0, 107, 720, 3, fill=P.FROST, opacity=0.6)
 
     def back(c):
         c.path("M40,14 L20,32 L40,50", fill="none", stroke="#ffffff", stroke_width=7, stroke_linecap="round",
@@ -307,7 +310,7 @@ def language_frames():
                 c.circle(28, 28, 24, fill="none", stroke=P.GREY, stroke_width=4)
         return Picture("language/item_selected%s.png" % ("" if on else "_no"), 56, 56, draw)
 
-    return [Picture("language/title_bg.png", 720, 120, title_bg), Picture("language/back.png", 64, 64, back),
+    return [Picture("language/title_bg.png", 720, 114, title_bg), Picture("language/back.png", 64, 64, back),
             Picture("language/item_bg.png", 666, 116, item), selected(True), selected(False)]
 
 

@@ -219,17 +219,18 @@ def medal_frame(row):
     colour = [P.FROST, P.VIOLET, P.GOLD][row - 1]
 
     def draw(c):
-        c.rect(6, 6, 188, 188, 34, fill=c.radial([(0, colour, 0.35), (1, colour, 0.05)]))
-        c.rect(6, 6, 188, 188, 34, fill="none", stroke=colour, stroke_width=4, opacity=0.8)
-    return Picture("img/medal_icon/bg%d.png" % row, 200, 200, draw)
+        c.rect(6, 6, 172, 172, 32, fill=c.radial([(0, colour, 0.35), (1, colour, 0.05)]))
+        c.rect(6, 6, 172, 172, 32, fill="none", stroke=colour, stroke_width=4, opacity=0.8)
+    return Picture("img/medal_icon/bg%d.png" % row, 184, 184, draw)
 
 
 def medal_files():
+    # 236 high: a first-row cell (centred at 0.82 H) keeps its top clear of the title bar.
     def cell(c):
-        c.rect(0, 6, 210, 254, 30, fill="#000000", opacity=0.3)
-        c.rect(0, 0, 210, 254, 30, fill=c.linear([(0, "#2b3566"), (1, P.INK)]))
+        c.rect(0, 6, 210, 230, 30, fill="#000000", opacity=0.3)
+        c.rect(0, 0, 210, 230, 30, fill=c.linear([(0, "#2b3566"), (1, P.INK)]))
     return [medal(k) for k in range(10)] + [medal_frame(r) for r in (1, 2, 3)] + [
-        Picture("img/medal_item_bg.png", 210, 260, cell)]
+        Picture("img/medal_item_bg.png", 210, 236, cell)]
 
 
 def medal_frames():

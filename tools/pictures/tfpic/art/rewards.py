@@ -109,16 +109,21 @@ def purchase_frames():
                 C.star(c, x, y, r, fill="#ffffff")
         return draw
 
+    # The dialog shows these titles in every language (their names say English); the words are drawn in
+    # the house type, white on a dark round-joined stroke, beside the currency they buy.
+    def title_word(c, x, text, size):
+        c.text(x, 50, text, size, anchor="start", fill=P.NIGHT, stroke=P.NIGHT, stroke_width=10,
+               stroke_linejoin="round")
+        c.text(x, 50, text, size, anchor="start", fill="#ffffff")
+
     def coins_title(c):
-        for x, y in ((40, 60), (80, 56), (60, 30)):
-            C.coin(c, x, y, 26)
-        c.rect(120, 36, 200, 12, 6, fill=P.GOLD, opacity=0.8)
-        c.rect(120, 58, 140, 10, 5, fill=P.GOLD, opacity=0.5)
+        for x, y in ((34, 62), (74, 58), (54, 32)):
+            C.coin(c, x, y, 24)
+        title_word(c, 112, "Gold", 52)
 
     def gems_title(c):
-        C.gem(c, 60, 48, 80, 68)
-        c.rect(120, 36, 200, 12, 6, fill=P.DIAMOND, opacity=0.8)
-        c.rect(120, 58, 140, 10, 5, fill=P.DIAMOND, opacity=0.5)
+        C.gem(c, 52, 48, 76, 64)
+        title_word(c, 102, "Diamonds", 44)
 
     def item_bg(c):
         c.rect(0, 0, 600, 88, 24, fill="#ffffff")
