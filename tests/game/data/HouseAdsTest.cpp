@@ -225,7 +225,7 @@ TEST_F(HouseAds, TheAppWallShowsTheBannerBlocksTouchesAndClosesItself) {
     ASSERT_EQ(close.size(), 1u);
     ASSERT_TRUE(harness.tapNode(close[0]));
     harness.step(2);
-    EXPECT_EQ(wall->getParent(), nullptr);
+    EXPECT_TRUE(harness.findAllByType<AppWallLayer>().empty()) << "the close button took the wall away";
     EXPECT_EQ(m_host.recordsOf("setBannerVisible"),
               (std::vector<std::string>{"AdmobLibrary.setBannerVisible(true)",
                                         "AdmobLibrary.setBannerVisible(false)"}));
