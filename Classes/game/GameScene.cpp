@@ -348,9 +348,7 @@ void GameScene::initSpecialView() {
     const bool rtl =
         MultiLanguageManager::isRightToLeft(MultiLanguageManager::getInstance()->getCurLanguageType());
     const song_card::Spot words = song_card::leadingSpot(0.131f, card.width, rtl);
-    // The first song offers no skins (its card has no picker), so its card shows the song rather than
-    // a "pick a skin" prompt with nothing to pick, on every device.
-    if (getIsFromFirstSong()) {
+    if (getIsFromFirstSong() && lowMemory()) {
         if (tf::Sprite* icon = tf::Sprite::createWithSpriteFrameName("song_info/song_icon.png")) {
             icon->setPosition(song_card::centredX(0.064f, card.width, rtl), 0.7625f * card.height);
             m_songCard->addChild(icon);

@@ -204,11 +204,7 @@ void LevelLayer::initLevelItems() {
             spans.push_back({group->getLevelIndex(), LevelSongGroupItem::getLevlGroupItemHeight(group)});
         }
     } else {
-        // The liked songs follow a house ad; with no house ad to show they start at the top, with no
-        // empty row above them.
-        if (tab == SONG_RANK_FAVORITE) {
-            if (BaseDataModel* ad = AdsViewManager::getInstance()->getNextBannerAds()) m_rows.push_back(ad);
-        }
+        if (tab == SONG_RANK_FAVORITE) m_rows.push_back(AdsViewManager::getInstance()->getNextBannerAds());
         SongRecordModel* const* all = records->getRecords();
         for (int i = 0; i < records->getRecordCount(); ++i) {
             SongRecordModel* record = all[i];

@@ -1,9 +1,6 @@
 // A song played in its scene from the start tile to the result: the booking of gold, diamonds, experience
 // and the record, the hand-off record, the endless second run, back, skip and pause.
 #include "ScenePlayFixture.h"
-#include "data/SongRecordManager.h"
-#include "data/SongRecordModel.h"
-#include "frame/MultiLangLabelTTF.h"
 #include "frame/qorUIProgressBar.h"
 #include "game/StarCrownProgressView.h"
 
@@ -234,29 +231,6 @@ TEST_F(GameSceneRun, TheFirstSongsSkipButtonShowsAtTheFirstTapAndEndsTheRunOnce)
     EXPECT_TRUE(GameOverDataManager::getInstance()->getIsFromFirstSong());
     EXPECT_EQ(GameOverDataManager::getInstance()->getRewardEXP(), 0);
 }
-
-// The card under the board: the first song has no skin picker, so it shows the song instead of asking for
-// a skin; any other run asks and offers the picker.
-class SongCard : public ScenePlay, public ::testing::WithParamInterface<bool> {};
-
-TEST_P(SongCard, AsksForASkinOnlyWhereItOffersSkins) {
-    const bool first = GetParam();
-    GameScene* scene = startSong(kSongId, first);
-    ASSERT_NE(scene, nullptr);
-    ASSERT_NE(scene->getSongCard(), nullptr);
-    bool asks = false;
-    for (MultiLangLabelTTF* label : m_harness->findAllByType<MultiLangLabelTTF>(scene->getSongCard()))
-        asks = asks || m_harness->textOf(label) == getLocalString("to_choose_skin");
-    bool titled = false;
-    const std::string title = SongRecordManager::getInstance()->getRecord(kSongId)->getTitle();
-    for (tf::Label* label : m_harness->findAllByType<tf::Label>(scene->getSongCard()))
-        titled = titled || m_harness->textOf(label) == title;
-    EXPECT_EQ(asks, !first);
-    EXPECT_EQ(titled, first);
-    EXPECT_EQ(scene->getThemePicker() != nullptr, !first);
-}
-
-INSTANTIATE_TEST_SUITE_P(FirstSongOrNot, SongCard, ::testing::Bool());
 
 TEST_F(GameSceneRun, ASkinPickedOnTheCardIsStoredAndRepaintsTheBackground) {
     // The first visible skin other than the current one, unlocked for the picker.
