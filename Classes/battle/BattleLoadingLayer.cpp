@@ -180,22 +180,27 @@ void BattleLoadingLayer::startBattleWithAI(float dt) {
 
 void BattleLoadingLayer::showOpponent() {
     AIPlayer* opponent = AIManager::getInstance()->getCurrentAIPlayer();
-    const tf::Size win = tf::Director::getInstance()->getWinSize();
-    if (m_status) m_status->setString(opponent->getNickName());
+    showOpponentCard(opponent->getNickName(), opponent->getAvatar(), "");
+    MultiplayerServicePlatform* service = MultiplayerServicePlatform::getInstance();
+    service->setOpponentName(opponent->getNickName());
+    service->setOpponentAvatar(opponent->getAvatar());
+    if (m_cancel) m_cancel->setEnabled(false);
+}
+
+void BattleLoadingLayer::showOpponentCard(const std::string& name, const std::string& picture,
+                                          const std::string& address) {
+    if (m_status) m_status->setString(name);
+    if (m_opponentAvatar) m_opponentAvatar->removeFromParent();
+    m_opponentAvatar = nullptr;
     if (RoundImageView* avatar =
-            RoundImageView::create(opponent->getAvatar(), "", tf::Size(kAvatarSide, kAvatarSide))) {
+            RoundImageView::create(picture, address, tf::Size(kAvatarSide, kAvatarSide))) {
+        const tf::Size win = tf::Director::getInstance()->getWinSize();
         avatar->setPosition(win.width * 0.5f, win.height * 0.408f);
         addChild(avatar, 1);
         m_opponentAvatar = avatar;
     }
     if (m_findingBg) m_findingBg->setVisible(false);
-    MultiplayerServicePlatform* service = MultiplayerServicePlatform::getInstance();
-    service->setOpponentName(opponent->getNickName());
-    service->setOpponentAvatar(opponent->getAvatar());
-    if (m_cancel) {
-        m_cancel->setEnabled(false);
-        m_cancel->setTexture(kCancelDisabled);
-    }
+    if (m_cancel) m_cancel->setTexture(kCancelDisabled);
 }
 
 void BattleLoadingLayer::onAIBattleStarted(float) {
@@ -281,18 +286,7 @@ void BattleLoadingLayer::onOpponentJoined(const std::string&, const std::string&
 
 void BattleLoadingLayer::onDelayOpponentJoined(float) {
     MultiplayerServicePlatform* service = MultiplayerServicePlatform::getInstance();
-    if (m_status) m_status->setString(service->getOpponentName());
-    if (m_opponentAvatar) m_opponentAvatar->removeFromParent();
-    m_opponentAvatar = nullptr;
-    if (RoundImageView* avatar =
-            RoundImageView::create("", service->getOpponentAvatar(), tf::Size(kAvatarSide, kAvatarSide))) {
-        const tf::Size win = tf::Director::getInstance()->getWinSize();
-        avatar->setPosition(win.width * 0.5f, win.height * 0.408f);
-        addChild(avatar, 1);
-        m_opponentAvatar = avatar;
-    }
-    if (m_findingBg) m_findingBg->setVisible(false);
-    if (m_cancel) m_cancel->setTexture(kCancelDisabled);
+    showOpponentCard(service->getOpponentName(), "", service->getOpponentAvatar());
 }
 
 void BattleLoadingLayer::onOpponentLeft() {

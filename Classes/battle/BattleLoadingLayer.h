@@ -88,6 +88,9 @@ class BattleLoadingLayer : public tf::Layer {
     void buildView();
     void stopTimers();
     void showOpponent();
+    // The opponent on the card: its name in the status text, its round avatar (picture, else downloaded from
+    // address) in place of the searching picture, the cancel button in its disabled look.
+    void showOpponentCard(const std::string& name, const std::string& picture, const std::string& address);
     // Loads the song at place, leaves (pops the result screen or removes the overlay) and pushes the
     // battle scene, against the computer or not.
     void openBattle(int place, bool withAI);

@@ -171,34 +171,38 @@ void CollectRewardDialog::credit(bool withLevelUpDialog) {
             postBoxedInteger("diamond_up", count);
             break;
         case LOTTERY_REWARD_EXP: {
-            // Every level the experience reaches is paid here, once; the level-up dialog only shows it.
-            const LevelUpCredit levels = creditExperience(count);
-            postBoxedInteger("level_up", count);
-            if (!levels.rose()) break;
-            LevelUpDialog* dialog = withLevelUpDialog ? new LevelUpDialog() : nullptr;
-            if (dialog && dialog->init()) {
-                dialog->autorelease();
-                dialog->setRewardGold(levels.gold);
-                dialog->setRewardDiamond(levels.diamonds);
-                dialog->setName("level");
-                tf::RefPtr<CollectRewardDialog> self(this);
-                dialog->setSongSelectCallback([self](tf::Ref* sender, SongRecordModel* record) {
-                    self->onSongItemSelect(sender, record);
-                });
-                dialog->setDismissCallback([self](tf::Ref* sender) { self->onLevelUpDialogClosed(sender); });
-                if (tf::Scene* scene = tf::Director::getInstance()->getRunningScene())
-                    scene->addChild(dialog, 101);
-            } else {
-                delete dialog;
-                // No dialog will announce the bonus: the counters are told now.
-                postBoxedInteger("diamond_up", levels.diamonds);
-                postBoxedInteger("gold_up", levels.gold);
-            }
+            tf::RefPtr<CollectRewardDialog> self(this);
+            payExperience(count, withLevelUpDialog, [self](tf::Ref* sender, SongRecordModel* record) {
+                self->onSongItemSelect(sender, record);
+            });
             break;
         }
         default:
             break;
     }
+}
+
+void CollectRewardDialog::payExperience(int amount, bool withLevelUpDialog, const SongPick& songPick) {
+    // Every level the experience reaches is paid here, once; the level-up dialog only shows it.
+    const LevelUpCredit levels = creditExperience(amount);
+    postBoxedInteger("level_up", amount);
+    if (!levels.rose()) return;
+    tf::Scene* scene = tf::Director::getInstance()->getRunningScene();
+    LevelUpDialog* dialog = withLevelUpDialog && scene ? new LevelUpDialog() : nullptr;
+    if (!dialog || !dialog->init()) {
+        delete dialog;
+        // No dialog will announce the bonus: the counters are told now.
+        postBoxedInteger("diamond_up", levels.diamonds);
+        postBoxedInteger("gold_up", levels.gold);
+        return;
+    }
+    dialog->autorelease();
+    dialog->setRewardGold(levels.gold);
+    dialog->setRewardDiamond(levels.diamonds);
+    dialog->setName("level");
+    dialog->setSongSelectCallback(songPick);
+    dialog->setDismissCallback(&CollectRewardDialog::onLevelUpDialogClosed);
+    scene->addChild(dialog, 101);
 }
 
 void CollectRewardDialog::finish() {

@@ -59,6 +59,12 @@ class CollectRewardDialog : public NinePNGBaseDialog {
     // Run when the level-up dialog this one (or the shop) opened is closed: announces its rewards, and
     // asks for tutorial step 6 when its time has come.
     static void onLevelUpDialogClosed(tf::Ref* sender);
+    using SongPick = std::function<void(tf::Ref*, SongRecordModel*)>;
+    // Pays experience (each level it reaches once) and posts "level_up". When the level rose: with
+    // withLevelUpDialog, opens the level-up dialog "level" over the running scene, with songPick as its song
+    // pick and onLevelUpDialogClosed as its close; without it, or when no dialog can be made, the counters
+    // are told the level bonus at once.
+    static void payExperience(int amount, bool withLevelUpDialog, const SongPick& songPick);
 
     int getIconCount() const { return m_iconCount; }
     TopBarLayer* getTopBar() const { return m_topBar; }

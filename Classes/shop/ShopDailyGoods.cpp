@@ -77,15 +77,13 @@ MySprite* ShopStore::cardButton(tf::Node* card) const {
     return nullptr;
 }
 
-void ShopStore::storeTakenFlags() {
-    GameData::getInstance()->setDailyReward(shop::formatTakenFlags(m_taken));
-}
-
 void ShopStore::getDailyRewardArray() {
     shop::parseTakenFlags(GameData::getInstance()->getDailyReward(), m_taken);
 }
 
-void ShopStore::setDailyRewardArray() { storeTakenFlags(); }
+void ShopStore::setDailyRewardArray() {
+    GameData::getInstance()->setDailyReward(shop::formatTakenFlags(m_taken));
+}
 
 void ShopStore::getFreeGoods() { GameData::getInstance()->setFreeGoods(m_taken.taken[0] == 0); }
 
@@ -311,7 +309,7 @@ void ShopStore::onDailyReward(tf::Ref* sender) {
         m_taken.taken[0] = 1;
         GameData::getInstance()->setFreeGoods(false);
         tf::NotificationCenter::getInstance()->postNotification("notification_shopstore");
-        storeTakenFlags();
+        setDailyRewardArray();
         playCollectAni(button->getName(), button->getTag());
         onHaveToBuy(button);
     } else if (state == "ad") {
@@ -326,7 +324,7 @@ void ShopStore::onDailyReward(tf::Ref* sender) {
         if (m_taken.taken[2]) return;
         if (!userCrrency(state, button->getTag())) return;
         m_taken.taken[2] = 1;
-        storeTakenFlags();
+        setDailyRewardArray();
         onHaveToBuy(button);
         const int id = std::atoi(button->getName().c_str());
         SongRecordManager::getInstance()->saveUnlock(id, true);
@@ -370,7 +368,7 @@ void ShopStore::onDelayRewardUpdate(float) {
     m_videoGoodPending = false;
     // Granted for the day it was offered: a midnight that passed meanwhile renews the band only now.
     m_taken.taken[1] = 1;
-    storeTakenFlags();
+    setDailyRewardArray();
     playCollectAni(m_pendingKind, m_pendingAmount);
     tf::RefPtr<MySprite> button = m_pendingButton;
     m_pendingButton.reset();
@@ -474,7 +472,7 @@ void ShopStore::startSongPlay(int songId) {
     // again, and a price button left active would take the price a second time.
     if (m_disc && m_disc->getName() == std::to_string(songId)) {
         m_taken.taken[2] = 1;
-        storeTakenFlags();
+        setDailyRewardArray();
         if (tf::Node* card = m_disc->getParent())
             if (MySprite* button = cardButton(card))
                 if (button->isVisible()) onHaveToBuy(button);

@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "data/GameData.h"
-#include "data/LevelUpCredit.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Log.h"
@@ -26,7 +25,6 @@
 #include "frame/TouchBlocking.h"
 #include "home/CollectRewardDialog.h"
 #include "home/PurchaseDialog.h"
-#include "level/LevelUpDialog.h"
 #include "myad/VideoAdsHandler.h"
 
 namespace {
@@ -355,7 +353,10 @@ void ShopStore::playCollectAni(const std::string& kind, int amount) {
 void ShopStore::addRewardNum(const std::string& kind, int amount) {
     GameData* data = GameData::getInstance();
     if (kind == "exp") {
-        addExperience(amount);
+        tf::RefPtr<ShopStore> self(this);
+        CollectRewardDialog::payExperience(amount, true, [self](tf::Ref* sender, SongRecordModel* record) {
+            self->onSongItemSelect(sender, record);
+        });
     } else if (kind == "diamond") {
         data->setDiamondNum(data->getDiamondNum() + amount, "GET_SCENE", "SHOP_OTHER");
         postBoxedInteger("diamond_up", amount);
@@ -363,31 +364,6 @@ void ShopStore::addRewardNum(const std::string& kind, int amount) {
         data->setGoldNum(data->getGoldNum() + amount, "GET_SCENE", "SHOP_OTHER");
         postBoxedInteger("gold_up", amount);
     }
-}
-
-void ShopStore::addExperience(int amount) {
-    // Every level the experience reaches is paid here, once; the level-up dialog only shows it.
-    const LevelUpCredit levels = creditExperience(amount);
-    postBoxedInteger("level_up", amount);
-    if (!levels.rose()) return;
-    tf::Scene* scene = tf::Director::getInstance()->getRunningScene();
-    LevelUpDialog* dialog = scene ? new LevelUpDialog() : nullptr;
-    if (!dialog || !dialog->init()) {
-        delete dialog;
-        // No dialog will announce the bonus: the counters are told now.
-        postBoxedInteger("diamond_up", levels.diamonds);
-        postBoxedInteger("gold_up", levels.gold);
-        return;
-    }
-    dialog->autorelease();
-    dialog->setRewardGold(levels.gold);
-    dialog->setRewardDiamond(levels.diamonds);
-    dialog->setName("level");
-    tf::RefPtr<ShopStore> self(this);
-    dialog->setSongSelectCallback(
-        [self](tf::Ref* sender, SongRecordModel* record) { self->onSongItemSelect(sender, record); });
-    dialog->setDismissCallback(&CollectRewardDialog::onLevelUpDialogClosed);
-    scene->addChild(dialog, kDialogZ);
 }
 
 void ShopStore::onHaveToBuy(MySprite* button) {

@@ -167,8 +167,6 @@ class ShopStore : public tf::Layer {
     void onSongVideoViewed(int unlockType);
     void startCountdown();
     void stopCountdown();
-    void storeTakenFlags();
-    void addExperience(int amount);
 
     bool m_viewBuilt = false;
     tf::ScrollView* m_scrollView = nullptr;
